@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tobbin {
+
+/// Looks along its object's forward axis. Live cameras draw in the order they were enabled, the first over the sky.
+class Camera : public Component {
+public:
+    /// The first live camera.
+    static Ref<Camera> Main();
+
+    float fieldOfView = 60; ///< Vertical, in degrees.
+    float nearPlane = 0.3f;
+    float farPlane = 200;
+    std::int32_t layers = ~0;        ///< A bit for each layer that it draws.
+    Color background = Color::Black; ///< Seen where there is no sky.
+    bool showsFogAndBend = true;
+
+    /// On a screen narrower than this, the view widens so as to keep what a screen of this aspect shows at its sides.
+    float narrowestAspect = 0;
+
+    Mat4 ViewMatrix() const;
+    Mat4 ProjectionMatrix() const;
+
+    /// Pixels from the bottom left corner, with the distance in front of the camera as z.
+    Vec3 WorldToScreen(Vec3 point) const;
+    Ray ScreenPointToRay(Vec2 pixel) const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+} // namespace tobbin

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/bitmap.h"
+
+namespace tobbin {
+
+class Texture;
+
+struct FrameStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Draws the scene and the UI into the current GL context.
+class Renderer {
+public:
+    /// Of the last frame drawn.
+    static FrameStats Stats();
+
+    /// Waits until the frame has really been drawn. For measuring.
+    static void Finish();
+
+    /// The GL name of a texture, with premultiplied alpha, for the immediate-mode GUI.
+    static unsigned TextureName(const Texture& texture);
+
+private:
+    friend class Engine;
+
+    static void DrawFrame();
+    static Bitmap ReadFrame();
+    static void Stop();
+};
+
+} // namespace tobbin
