@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/random.h"
+
+#include <concepts>
+#include <iterator>
+
+namespace tobbin {
+
+/// An item with a `Chance` field: its weight against the others of its list.
+template <class T>
+concept WeightedInterface = requires(const T& item) {
+    { item.Chance } -> std::convertible_to<float>;
+};
+
+/// Picks from any list of weighted items, or of pointers to them.
+class GetRandomFromWeightedList {
+public:
+    template <class List>
+    static float GetTotalWeight(const List& list) {
+        float total = 0;
+        for (const auto& item : list) total += ChanceOf(item);
+        return total;
+    }
+
+    /// The list must not be empty. When no item has any chance, the first is picked.
+    template <class List>
+    static auto& GetRandomItem(List& list) {
+        float draw = Random::Range(0.0f, GetTotalWeight(list));
+        for (auto& item : list) {
+            if (draw < ChanceOf(item)) return item;
+            draw -= ChanceOf(item);
+        }
+        return *std::begin(list);
+    }
+
+private:
+    template <class Item>
+    static float ChanceOf(const Item& item) {
+        if constexpr (WeightedInterface<Item>) {
+            return static_cast<float>(item.Chance);
+        } else {
+            return static_cast<float>(item->Chance);
+        }
+    }
+};
+
+} // namespace tobbin
