@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/prelude.h"
+#include "game/progression/daily/reward_day.h"
+#include "platform/clock.h"
+
+#include <span>
+
+namespace tobbin {
+
+class QVManagedSceneObject;
+class stCell;
+
+/// Marks the material of a letter pick-up, which is given the picture of the letter to be found.
+class LetterMaterial : public Component {
+public:
+    MaterialPtr letterMat;
+};
+
+/// The daily word hunt: a word a day whose letters lie on the track, the streak of finished words, the reward
+/// calendar, and the gift for a player who has been away.
+class DailyTaskManager : public Component {
+public:
+    static inline Ref<DailyTaskManager> Manager;
+
+    static std::span<const std::string_view> Words();
+    static bool GetBool(std::string_view key);
+
+    // The word.
+    static bool WordAvailable() { return SpawningLetters; }
+    /// In lower case; empty just after it has been completed.
+    const std::string& GetCurrentWord() const { return m_CurrentWord; }
+    int GetCurrentLetterIndex() const { return m_WordLetterIndex; }
+    int GetNumLettersCollected() const { return m_WordLetterIndex; }
+    /// The letters collected so far.
+    std::string GetCurrentProgress() const { return m_CurrentWord.substr(0, m_WordLetterIndex); }
+    bool LettersCollectedSinceLastCheck() { return std::exchange(m_WordDirty, false); }
+    void ResetWord();
+    void ResetMission();
+
+    // Letters on the track.
+    void SpawnLetter(stCell& cell, Vec3 position);
+    static void KillLetter();
+    void AwardLetter();
+
+    // Days.
+    int GetDaysCompleted() const { return CurrentDay; }
+    int GetDaysCompleted2() const { return CurrentDay; }
+    int GetCurrentDayIntoStreak() const { return DaysSinceStarting; }
+    /// Draws a word if none is held, and starts a new day if the date has changed.
+    void CheckForWordReset();
+    void CheckForStreakReset();
+
+    // The calendar.
+    void SetUpWordHuntDays();
+    bool CanClaimToday() const;
+    void ClaimRewards();
+    void GoToWordHunt();
+
+    /// Clears `isFirstSpin` and stores that.
+    void UseFirstSpin();
+    void Save();
+
+    static inline bool SpawningLetters = true;
+
+    int DaysSinceStarting = 0; ///< Calendar days since the streak began.
+    int CurrentDay = 0;        ///< Words completed in the streak.
+    int TotalDaysPlayed = 1;   ///< Today's place in the calendar, from 1.
+    DateTime DateOfStartingTaskStreak;
+    DateTime TimeOfLastCheck;
+    DateTime NotificationsTimeHolder; ///< When the game last ran before this start.
+    bool isFirstSpin = true;          ///< The day's free spin of the wheel is still to be had.
+    bool hasClaimedPromoChestToday = false;
+
+    TemplatePtr LetterTemplate, DayTemplate;
+    Ref<Object> CalendarPopup, PopupDayParent, PageDayParent;
+    Ref<ui::Button> ClaimTodaysRewardsMainPage;
+    Ref<RewardDay> BigDayReward, BigDayRewardPopup;
+    std::vector<Ref<RewardDay>> DaysOnPopup, DaysOnMainPage;
+
+protected:
+    void OnCreate() override;
+    void Start() override;
+    void Update() override;
+    void OnAppQuit() override { Save(); }
+
+private:
+    void Load();
+    void PayReturningGift();
+    void DrawWord();
+    void StartNewDay(DateTime now);
+    void ResetStreak(std::string_view reason);
+    void CompleteWord();
+    bool IsWordDone() const;
+    bool HasTodaysTiles() const;
+
+    static inline Ref<Object> LetterObject; ///< The pick-up on the track.
+
+    std::string m_CurrentWord;
+    int m_WordLetterIndex = 0;
+    bool m_WordDirty = true;
+    int m_returningGift = 0; ///< Coins paid at creation, announced once the screens are up.
+};
+
+} // namespace tobbin

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+
+namespace tobbin {
+
+class JSONNode;
+
+/// Writes and reads the house data file, which holds what has been built and which worlds are open.
+class SaveLoadJSON {
+public:
+    static std::filesystem::path FilePath();
+
+    /// Replaces the file, and has the settings store saved in the same frame.
+    static void Save();
+    /// Does nothing when there is no file, and sets aside one that cannot be read. The file's character is equipped
+    /// only when the profile has never chosen one.
+    static void Load(const std::filesystem::path& path = FilePath());
+    /// For a player who asked to have their data restored: also equips the file's character and sets the houses up.
+    static void Restore(const std::filesystem::path& path = FilePath());
+
+    static void ParseHouses(const JSONNode& element, int position);
+};
+
+} // namespace tobbin

@@ -1,0 +1,51 @@
+#pragma once
+
+namespace tobbin {
+
+/// The events that one-star missions count.
+enum class MissionType {
+    CollectCoins,
+    RunDistance,
+    GainPoints,
+    GainPointsWithMultiplier,
+    Jumps,
+    PlayGame,
+    PickupWithMagnet,
+    PickupWithCoinMultiplier,
+    SecondsInClouds,
+    GrindForSeconds,
+    DistanceWithoutPowerup,
+    DistanceWithoutCoins,
+    DistanceWithBMX,
+    DistanceWithChopper,
+    UseHelmet,
+    PickupWithGlider,
+    HitMegaRamp,
+    GoThroughTunnel,
+    CrossBrokenBridge,
+    PurchaseAndUseSuperBoost,
+    PurchaseAndUseDeathRocket,
+    PurchaseAnItem,
+    VisitPark,
+    GainRank,
+    Revive,
+    DoubleJump,
+    PickUpPowerup,
+    CollectCoinsWithGlider,
+    Spring,
+    ChangeLanes,
+    Slide,
+    RideAsMax,
+    RideAsAmy,
+    RideAsJosh,
+    RideAsLeon,
+    RideAsNinja,
+    RideAsJohnny,
+    RideAsCharlie,
+    RideAsRoboy,
+    BeatFriendsScore,
+    ShareOnFacebook,
+    NoMoreMissions,
+};
+
+} // namespace tobbin
