@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/ui/i_menu.h"
+
+namespace tobbin {
+
+/// The panel for a store's offers: the balances slide in from above, and the back button from below.
+class MenuGetJar : public IMenu {
+public:
+    Ref<ui::Button> BackButton;
+    Ref<ui::Text> CurrentCoinsLabel, CurrentGemsLabel;
+    Ref<ui::Image> BackgroundSprite;
+    Ref<Object> TopAnchorOffsetObject, BottomAnchorOffsetObject;
+
+    void Show() override;
+    void Hide() override;
+    void OnBackButtonPressed() override { BackButtonOnClick(); }
+    void BackButtonOnClick();
+    void UpdateCoins();
+
+protected:
+    void OnCreate() override;
+
+private:
+    void Slide(bool in, float seconds);
+
+    RoutineHandle m_leaving;
+};
+
+} // namespace tobbin

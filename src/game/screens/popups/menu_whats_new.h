@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+#include <string>
+#include <vector>
+
+namespace tobbin {
+
+struct WhatsNewFeature {
+    std::string Title;
+    SpritePtr Icon;
+    std::string Description;
+};
+
+/// The what's-new window, an overlay of the hub.
+class MenuWhatsNew : public Component {
+public:
+    Ref<Object> WhatsNewPanel;
+    Ref<ui::Button> Back, Back2;
+    std::vector<WhatsNewFeature> Features;
+
+    void OnBackBttnPressed();
+
+protected:
+    void OnCreate() override;
+};
+
+} // namespace tobbin

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "game/progression/catalogue/item_type.h"
+#include "game/ui/i_menu.h"
+
+#include <deque>
+#include <vector>
+
+namespace tobbin {
+
+/// Sells consumables, power-up levels, mystery cards and two featured characters. It is either pushed, or shown in
+/// place of the hub.
+class MenuShop : public IMenu {
+public:
+    using ItemType = tobbin::ItemType;
+
+    static constexpr int MaxLevel = 7;
+    static constexpr int FeaturedCharacter1 = 11;
+    static constexpr int FeaturedCharacter2 = 10;
+
+    /// A row that sells one of something.
+    struct ShopConsumable {
+        ItemType itemType = ItemType::Helmet;
+        Ref<ui::Text> PriceText;
+        Ref<ui::Text> itemAmount; ///< Absent for what cannot be stocked.
+        Ref<ui::Button> BuyButton;
+        Event<ItemType> PurchaseItem;
+
+        void SetPriceAndDescription();
+        void SetAmount();
+        void BuyButtonOnClick();
+    };
+
+    /// A row that sells the next level of a power-up.
+    struct ShopPowerup {
+        ItemType itemType = ItemType::Magnet;
+        Ref<ui::Text> PriceText, LevelText;
+        Ref<ui::Button> BuyButton;
+        std::vector<Ref<Object>> FullLevels;
+        Event<ItemType> PurchaseItem;
+
+        void SetPriceAndDescription();
+        void BuyButtonOnClick();
+    };
+
+    /// A row that sells, and later selects, a character.
+    struct FeaturedCharacter {
+        int id = 0;
+        Ref<ui::Text> NameText, BonusText, PriceText;
+        Ref<Object> CoinIcon, KeyIcon;
+
+        void Refresh();
+    };
+
+    Ref<ui::Button> Back;
+    Ref<Object> PowerupScroll;
+    Ref<Object> Content; ///< What scrolls.
+    Ref<Animator> MultiplierScoreDropdown;
+    Ref<ui::Text> MultiplierLevel, HighScore;
+    std::deque<ShopConsumable> Consumables;
+    std::deque<ShopPowerup> Powerups;
+    std::vector<FeaturedCharacter> Featured;
+
+    void Show() override;
+    void OnBackButtonPressed() override { BackButtonOnClick(); }
+    void BackButtonOnClick();
+    void UpdateCoinGem();
+
+    /// Buys one for coins, or offers a video when there are too few.
+    void PurchaseItem(ItemType itemType);
+
+    /// Offers a video for that currency when the answer is no.
+    bool CanAfford(bool coinNotGem, float price);
+
+    // The video offers.
+    void NoCoinsOnClick();
+    void CoinsOnClick(std::string screenFrom = "Shop Screen");
+    void GemsOnClick(std::string screenFrom = "Shop Screen");
+    void FreeCoinGemsOnClick();
+
+    void PowerupsOnClick();
+    void BuyCharacter1ForCurrency() { ShopEquipOnPressCopy(FeaturedCharacter1, 0); }
+    void BuyCharacter2ForCurrency() { ShopEquipOnPressCopy(FeaturedCharacter2, 0); }
+
+    /// Selects a character's costume, buying it first if need be.
+    void ShopEquipOnPressCopy(int id, int costume);
+
+protected:
+    void OnCreate() override;
+    void Update() override;
+    void OnAppQuit() override { CreditPendingMultiplier(); }
+
+private:
+    void RefreshRows();
+    Routine MultiplierChange(int bonus);
+    void CreditPendingMultiplier();
+
+    int m_pendingMultiplier = 0; ///< Paid for, and waiting for its animation.
+};
+
+} // namespace tobbin

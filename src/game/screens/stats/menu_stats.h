@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/ui/i_menu.h"
+
+#include <array>
+
+namespace tobbin {
+
+/// The lifetime figures of the profile.
+class MenuStats : public IMenu {
+public:
+    static constexpr int ThemeCount = 8;
+    static constexpr int CharacterCount = 17;
+
+    Ref<ui::Button> Back, WordHunt, chests;
+    Ref<ui::Button> Stats; ///< This screen's own tab.
+    Ref<ui::Text> highScoreText, totalDistanceRanText, furthestRunText, totalNumberOfRunsText;
+    Ref<ui::Text> mostCoinsCollectedText, totalCoinsCollectedText, numberofPlaysText;
+    std::array<Ref<ui::Text>, ThemeCount> themeVisits;             ///< By theme.
+    std::array<Ref<ui::Text>, CharacterCount> charNames, charRuns; ///< By character id.
+
+    void Show() override;
+    void ReturnToMenu();
+    void WordHuntOnClick();
+    void ChestsBtnClick();
+    void BackButtonOnClick();
+
+protected:
+    void OnCreate() override;
+
+private:
+    void ShowRecords();
+    void ShowVisits();
+    void ShowCharacterRuns();
+};
+
+} // namespace tobbin
