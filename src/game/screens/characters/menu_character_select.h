@@ -1,0 +1,167 @@
+#pragma once
+
+#include "game/progression/catalogue/item_type.h"
+#include "game/progression/wallet.h"
+#include "game/screens/banner_room.h"
+#include "game/ui/i_menu.h"
+
+#include <array>
+
+namespace tobbin {
+
+class AdvancedScrollView;
+class BMXCharaceBikeManager;
+class CharacterData;
+class HoverboardData;
+
+/// Where the player browses, buys and equips characters and boards. What it shows is only a pick until it is equipped.
+class MenuCharacterSelect : public IMenu {
+public:
+    enum class currencyType { Coins, CharacterTokens, PremiumCurrency };
+
+    /// A slot of the character list.
+    struct CharacterSelectCharacterData {
+        static bool isCharacterOwned(int id);
+        static bool isBikeOwned(int id);
+        void CharacterButtonOnPress() const;
+
+        int CharacterId = 0;
+        Ref<ui::Button> CharacterButton;
+        Ref<Object> Padlock;
+        int costumeCount = 1;
+    };
+
+    /// A slot of the board list.
+    struct CharacterSelectBikeData {
+        void BikeButtonOnPress() const;
+
+        int BikeId = 0;
+        Ref<ui::Button> BikeButton;
+        Ref<Object> Padlock;
+    };
+
+    /// The widgets of one row of the power-up panel.
+    struct PowerupRow {
+        Ref<ui::Text> PriceText;
+        std::vector<Ref<ui::Image>> FullLevels, EmptyLevels;
+    };
+
+    static inline Ref<MenuCharacterSelect> Instance;
+
+    /// The list runs 16 down to 12, then 0 up to 11.
+    static int ListPositionOf(int characterId);
+    static int CharacterAt(int listPosition);
+
+    void Show() override;
+    void OnBackButtonPressed() override;
+    void BackButtonOnClick();
+    void CharactersOnClick();
+    void BikesOnClick();
+    void AwardsOnClick();
+    void CoinButtonOnClick();
+    void GemButtonOnClick();
+    void ToggleStats();
+    void UpdateCoinsAndGems();
+
+    // Between runs, the lower bar has a run button and there is no way back.
+    void ShowInbetweenRunLower();
+    void HideInbetweenRunLower();
+    void RunFromCharSelect();
+
+    // The model on show.
+    void MakeCharacter(int id, int costume);
+    /// Showing the shown board again equips it, if it is owned.
+    void MakeBike(int id, int costume);
+    void ChangeAnimation(std::string_view clip);
+    void ScrollLeftOnClick();
+    void ScrollRightOnClick();
+    void Outfits1_OnToggle() { ShowCostume(0); }
+    void Outfits2_OnToggle() { ShowCostume(1); }
+
+    // Buying and equipping.
+    void SetEquipText(int id, int costume, bool fromCharacter);
+    void EquipButtonPress() { EquipOnPress(false); }
+    /// A double press never buys.
+    void EquipOnPress(bool fromDoubleClick);
+    /// Tells the player when coins or tokens fall short.
+    static bool CanAfford(currencyType currency, float price);
+    static bool CanAfford(Currency currency, int price);
+    static bool CanAffordNoPopups(bool coinNotGem, float price);
+    /// Refreshes `isCharacterAffordable`.
+    void CanAffordAnyCharacter();
+    void NoCoinsOnClick();
+    void FacebookLogin();
+    void CloseCantAffordPopUp();
+
+    // The power-up panel.
+    void SetUpUpgrades(int id);
+    void PurchaseUpgrade(ItemType itemType);
+    void PowerUpsMagnetBuyButtonOnClick();
+    void PowerUpsDJBuyButtonOnClick() { PurchaseUpgrade(ItemType::Double_Jump); }
+    void PowerUpsDoublerBuyButtonOnClick() { PurchaseUpgrade(ItemType::Score_Doubler); }
+    void PowerUpsBoardBuyButtonOnClick() { PurchaseUpgrade(ItemType::Glider); }
+
+    bool isCharacterAffordable = false;
+    bool bikesSelected = false;
+    bool statsShowing = false;
+    bool changingMultiplier = false;
+    // What is on show.
+    int prevCharSelected = -1, prevCharacterCostumeSelected = -1;
+    int prevBikeSelected = -1, prevBikeCostumeSelected = -1;
+    int prevGliderSelected = -1, prevGliderCostumeSelected = -1;
+    Ref<Object> bikeOrCharacter;
+
+    Ref<BMXCharaceBikeManager> CharacterBikeManager;
+    std::vector<CharacterSelectCharacterData> CharacterDataArray; ///< By id.
+    std::vector<CharacterSelectBikeData> BikeDataArray;           ///< By id.
+    std::vector<Ref<Object>> CharacterTicks, HoverboardTicks;     ///< By id.
+    Ref<AdvancedScrollView> CharacterScroll, BikeScroll;
+    Ref<ui::Button> ScrollLeft, ScrollRight, ScrollLeftHoverboard, ScrollRightHoverboard;
+    Ref<Object> CharactersBackground, HoverboardObject; ///< The two tabs' pages.
+    Ref<Object> CharacterStage, BoardStage;             ///< Where on them the model stands.
+    Ref<Object> OutfitToggles;
+
+    Ref<ui::Button> BackButton, Coins, Gems, Characters, Bikes, Awards, showStats;
+    Ref<ui::Button> EquipButton, EquipButtonHoverboard;
+    Ref<ui::Text> CoinsText, GemsText, KeysText, CurMultiplier, HighScoreText;
+    Ref<ui::Text> SelectedName, EquipText, MultiplierText, HoverboardName, EquipTextHoverboard;
+    Ref<ui::Image> CoinIcon, KeyCurrencyIcon, PremiumCurrencyIcon, HBCoinIcon, HBGemIcon;
+    Ref<Object> EquippedTick, HoverboardEquippedTick;
+    Ref<Animator> MultiplierScoreDropdown;
+    Ref<Object> cantAffordPopUp;
+
+    Ref<ui::RectTransform> characterRT;
+    Ref<Object> powerPanel;
+    std::array<PowerupRow, 5> PowerupRows;
+
+    Ref<Object> LowerButtons, InbetweenRunLowerButtons, bottomPanel, navPanel, navPanelHoverboards;
+    Ref<ui::Image> CharactersTab, BikesTab;
+    SpritePtr idleTabSprite, activeTabSprite;
+
+protected:
+    void OnCreate() override { Instance = this; }
+    void Start() override;
+    void Update() override;
+
+private:
+    void RecallEquipped();
+    void RefreshLabels();
+    void RefreshSlots();
+    void RefreshArrows();
+    void FollowLists();
+    void StepList(int by);
+    void ShowCostume(int costume);
+    void ShowModel(const TemplatePtr& model, Object& stage);
+    void DestroyModel();
+
+    void SetCharacterEquipText(CharacterData& character, int costume);
+    void SetBoardEquipText(HoverboardData& board);
+    void EquipBoard(bool mayBuy);
+    void EquipCharacter(bool mayBuy);
+    bool BuyCharacter(CharacterData& character, int costume);
+    Routine MultiplierChange(int bonus);
+
+    BannerRoom m_bannerRoom;
+};
+
+} // namespace tobbin

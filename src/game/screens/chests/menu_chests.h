@@ -1,0 +1,100 @@
+#pragma once
+
+#include "game/progression/chests/chest.h"
+#include "game/ui/i_menu.h"
+
+#include <array>
+
+namespace tobbin {
+
+/// The chests window: the queue and its timer, the chests on offer, and the opening with its reward cards.
+/// It shows in place of the hub, but is not on the screen stack.
+class MenuChests : public IMenu {
+public:
+    struct RewardCard {
+        Ref<Object> card;
+        Ref<ui::Image> icon;
+        Ref<ui::Text> amount;
+    };
+
+    void OpenChestsWindow();
+    void Show() override;
+    void OnBackButtonPressed() override { BackButtonPressed(false); }
+    /// While a tutorial mask is up, only the button that it points at may leave.
+    void BackButtonPressed(bool fromButton);
+    void StatsBtnClick();
+    void WordHuntBtnClick();
+    /// Redraws the queue.
+    void AssignChestInfo();
+
+    // The offers.
+    void BuyStandardChest();
+    void BuyPremiumChest();
+    void CheckEarlyUnlockCost();
+    void OpenChestEarly();
+    void WatchVideoForChest();
+    Routine GiveFreeChest();
+    void AwardFreeChest();
+
+    // Opening.
+    void ButtonOpenChest();
+    /// Starts the timer of a queued standard chest that has none. Any other is opened: its rewards are paid at once,
+    /// and then shown card by card. With no chest, it takes the manager's opening chest.
+    void OpenChest(Ref<Chest> chest = nullptr);
+    /// Opens the first queued chest if it is ready or `force` is set, else starts its timer.
+    void OpenFirstChest(bool force);
+    /// The continue button: turns the next card, or closes the window after the last.
+    void CloseChestOpeningWindow();
+
+    int StandardChestPrice = 0; ///< Coins.
+    int UltimateChestPrice = 0; ///< Keys.
+    int EarlyUnlockCost = 0;    ///< Keys.
+    int rewardNumber = 0;       ///< Cards turned after the first.
+
+    Ref<ui::Button> Back, statsMenu, wordHuntMenu;
+    Ref<ui::Button> OpenWindow; ///< On the hub.
+    Ref<ui::Text> CoinsText, GemText, KeyText;
+    Ref<Object> mask, HomeMask;
+
+    Ref<ui::Image> MainChestIcon;
+    std::array<Ref<ui::Image>, 3> QueuedChests;
+    Ref<Object> EmptyQueueNote;
+    Ref<ui::Button> OpenNowButton, OpenEarlyButton;
+    Ref<ui::Text> OpenNowText, OpenEarlyAmountText, OpenEarlyNonPupupText;
+
+    Ref<ui::Button> FreeChestBttn, PaidChestUnlockBtn, KeyChestUnlockBtn;
+    Ref<ui::Text> FreeChestBttnText, StandardChestAmount, UltimateChestAmount, OpeningTimePremium;
+    Ref<ui::Text> PremiumChestText, UltimateChestText; ///< Captions of the standard and the ultimate offer.
+    Ref<ui::Image> FreeChestBttnImage;
+    Ref<Object> StandardChestCount, UltimateChestCount;
+
+    Ref<Object> ChestOpeningWindow, ChestSpawnArea, TapToContinue;
+    Ref<ui::Button> ClickToContinueButton;
+    TemplatePtr ChestOpeningFree, ChestOpeningStandard, ChestOpeningUltimate;
+    std::array<RewardCard, 4> RewardCards;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void ReadRemoteTerms();
+    void RefreshButtonLocks();
+    void RefreshOffers();
+    void RefreshMainSlot();
+    void Leave();
+
+    void Open(Chest& chest, bool fromQueue);
+    void DealRewards(const Chest& chest);
+    TemplatePtr OpeningOf(Chest::ChestType type) const;
+    Routine ShowChestRewards();
+    Routine WaitAndEnable();
+    void FinishOpening();
+    void ContinueTutorial();
+
+    Ref<Object> thisSpawn;
+    Chest::ChestType m_openedType = Chest::ChestType::Free;
+    int m_cardCount = 0;
+};
+
+} // namespace tobbin

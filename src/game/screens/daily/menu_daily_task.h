@@ -1,0 +1,83 @@
+#pragma once
+
+#include "game/screens/banner_room.h"
+#include "game/ui/i_menu.h"
+
+#include <array>
+
+namespace tobbin {
+
+class MissionTabObject;
+
+/// The daily word screen: the letters found, the reward calendar, today's mission and the time until tomorrow.
+class MenuDailyTask : public IMenu {
+public:
+    static constexpr int ResumeStreakGems = 15;
+
+    void Show() override;
+    void Hide() override;
+    void OnBackButtonPressed() override;
+    void StartCameraTransition() override;
+
+    void ReturnToMainMenu();
+    void BackButtonOnClick();
+    void OpenStatsOnClick();
+    void ChestsBtnClick();
+    void MissionsButtonOnClick();
+
+    /// Spells the current word on the screen and on the calendar popup.
+    void ShowLetters();
+    /// Titles the strip of days to come; the values count from 0.
+    void SetDayUI(int day1, int day2, int day3, int day4);
+
+    void ShowResumePopup();
+    void ResumeStreak();
+    void DontResumeStreak();
+    void ResetDailyWordOnClick();
+
+    void ResetAnimationTransforms();
+    Routine AnimatedShow();
+    Routine AnimatedHide(std::function<void()> finishAction);
+
+    Ref<ui::Button> BackButton, StatsMenuButton, WordHuntButton, chestsMenu;
+    Ref<Object> BackButtonObject, PanelObject, AchievementsObject, bottomPanel;
+    float YOffscreenOffset = 1600; ///< In canvas units.
+    bool AnimatingMenu = false;
+    Ref<ui::Text> Coins, Gems;
+    Ref<ui::Text> TimeRemainingLabel, PopupTimeRemainingLabel;
+    Ref<ui::Text> HomeTimeRemainingLabel; ///< On the hub; optional.
+
+    std::array<Ref<Object>, 5> DayTiles;
+    std::array<Ref<ui::Text>, 4> DayTitles;
+
+    Ref<MissionTabObject> MissionTab;
+    Ref<ui::Button> CompleteTaskBttn, SkipMissionBtn;
+    Ref<Object> ClaimedText;
+    Ref<Object> ResumePopup;
+    Ref<ui::Button> ResumeButton;
+
+    Ref<Object> WoDHolder, PopupWoDHolder;
+    /// Holds two texts: "Back", the letter's shadow, and "Front", which shows once it has been found.
+    TemplatePtr LetterTemplate;
+    Ref<ui::Text> CompletedText, PopupCompletedText;
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnAppQuit() override;
+
+private:
+    void SpellWord(Object& holder);
+    void ShowDailyMission();
+    void ScrollCalendarsToToday();
+    void RefreshCountdown();
+    void RefreshDayStrip();
+    void RestartWord(std::string_view reason);
+
+    BannerRoom m_bannerRoom;
+    Vec3 initialBackPosition, initialPanelPosition, initialAchievementsPosition;
+    int m_PreviousSecond = -1;
+    int m_stripDay = -1;
+};
+
+} // namespace tobbin

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/screens/banner_room.h"
+#include "game/screens/missions/mission_panel_menu.h"
+
+namespace tobbin {
+
+struct TobbinRunMission;
+class ZTMissionLabel;
+
+/// The missions and awards screen, the third tab of character select.
+class MenuMissions : public MissionPanelMenu {
+public:
+    /// Also settles the missions that have been finished since it last showed.
+    void Show() override;
+    void OnBackButtonPressed() override { BackButtonOnClick(); }
+    void BackButtonOnClick();
+    void CharactersOnClick();
+    void BoardsOnClick();
+    void DailyTaskButtonOnClick();
+    void UpdateAllMissionTabs();
+
+    // Between runs, the lower bar has a run button and there is no way back.
+    void ShowInbetweenRunLower();
+    void HideInbetweenRunLower();
+    void RunFromMissions();
+
+    Ref<Object> PanelObject, LowerButtons, InBetweenLowerButtons, bottomPanel;
+    Ref<ui::Button> BackButton, Characters, Boards, Awards;
+    Ref<Object> Notification; ///< Shows while some award can be collected.
+    std::array<SpritePtr, 4> TierTrophies;
+    SpritePtr LockedTier;
+    std::array<SpritePtr, 3> RewardIcons;           ///< By ZTMissionReward.
+    std::vector<Ref<ZTMissionLabel>> MissionLabels; ///< One for each award, in the same order.
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void RefreshAwards();
+    void FillAwardRow(ZTMissionLabel& row, TobbinRunMission& award) const;
+    void ShowTrophies(ZTMissionLabel& row, int tiersClaimed) const;
+
+    BannerRoom m_bannerRoom;
+};
+
+} // namespace tobbin

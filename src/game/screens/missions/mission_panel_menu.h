@@ -1,0 +1,75 @@
+#pragma once
+
+#include "game/ui/i_menu.h"
+
+#include <array>
+#include <deque>
+
+namespace tobbin {
+
+class Mission;
+class MissionTabObject;
+
+/// What the two missions screens share: three mission tabs with skip buttons, and the rank bar.
+class MissionPanelMenu : public IMenu {
+public:
+    static constexpr int SkipCoinsPerStar = 2500;
+
+    void FinishMissionAOnClick() { FinishMissionOnClick(0); }
+    void FinishMissionBOnClick() { FinishMissionOnClick(1); }
+    void FinishMissionCOnClick() { FinishMissionOnClick(2); }
+    void FinishMissionOnClick(int slot);
+    /// Asks whether to pay for the mission to be finished.
+    void SkipMission(Mission& mission, int slot);
+    void SkipMissionAfterPopup(Mission& mission, int slot);
+    void UpdateMissionTab(int slot);
+
+    /// Redraws the rank display. The numbers and badges are those of `rank`; the rest is the mission state.
+    void SetMultiplierText(int rank);
+    /// Redraws the rank display and the bar, with no animation.
+    void SetBarExternal();
+    void UpdateCoinGem();
+    void CoinsOnClick();
+    void GemsOnClick();
+
+    std::array<Ref<MissionTabObject>, 3> MissionTabs;
+    Ref<ui::Image> XPBarFill;
+    Ref<ui::Text> CurrentLevel, NextLevel, CurrentMultiplier, NextMultiplier, CurrentMultiplierStar, NextMultiplierStar;
+    Ref<Object> CurrentMultiplierStarObject, NextMultiplierStarObject, LeftBadgeParent, RightBadgeParent;
+    Ref<ui::Text> ProgressToNext, NextRankCoinAmount;
+    Ref<ui::Text> CoinAmount, GemAmount, CurrencyThreeAmount;
+    float YOffscreenOffset = 1600; ///< How far the screen's parts slide, in canvas units.
+    bool MissionsAnimating = false;
+    bool runningRoutine = false; ///< A bar routine is playing.
+
+protected:
+    /// A part of the screen that slides in from above (1) or below (-1).
+    struct SlidingPart {
+        Ref<Object> object;
+        Vec3 rest;
+        float side;
+    };
+
+    /// Fills the bar from `starsBefore` by `stars`, going on into the next rank if they overflow.
+    Routine UpdateProgressBar(int stars, int starsBefore, int rank);
+    /// Plays a bar routine once those before it have finished.
+    void QueueBarRoutine(Routine routine);
+    /// Ends whatever was playing when the screen was last left.
+    void ResetAnimations();
+
+    void AddSlidingPart(Ref<Object> object, float side);
+    void ResetMissionTabsForAnimation();
+    Routine AnimatedShow();
+    Routine AnimatedHide(std::function<void()> finishAction);
+
+    std::vector<SlidingPart> m_slidingParts;
+
+private:
+    Routine CelebrateRank(int rank);
+    void Pulse(Object& object);
+
+    std::deque<Routine> RoutineQueue;
+    Ref<Object> leftBadge, rightBadge;
+};
+
+} // namespace tobbin
