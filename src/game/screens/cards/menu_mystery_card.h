@@ -13,8 +13,20 @@ public:
     struct MysteryCard {
         /// The pictures that a card can show. The last six are tokens, in the order of Tokens::TokenType.
         enum class Face {
-            Coins, ManyCoins, Gems, Keys, HeadStart, ScoreBoost, Boards,
-            Mirelle, Pindle, Tarquel, MirelleBike, PindleBike, TarquelBike, Count,
+            Coins,
+            ManyCoins,
+            Gems,
+            Keys,
+            HeadStart,
+            ScoreBoost,
+            Boards,
+            Mirelle,
+            Pindle,
+            Tarquel,
+            MirelleBike,
+            PindleBike,
+            TarquelBike,
+            Count,
         };
 
         /// Shows a reward and pays it.
