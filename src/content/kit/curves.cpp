@@ -32,7 +32,7 @@ Outline RoundedOutline(Vec2 size, float cornerRadius, int cornerSteps) {
     constexpr Vec2 Corners[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
     Outline outline;
     float angle = 0;
-    for (const Vec2 corner : Corners) {
+    for (const Vec2& corner : Corners) {
         const Vec2 center = corner * (size / 2.0f - cornerRadius);
         const Outline arc = ArcOutline(center, Vec2(cornerRadius), angle, angle + 90, cornerSteps);
         outline.insert(outline.end(), arc.begin(), arc.end());
@@ -43,7 +43,7 @@ Outline RoundedOutline(Vec2 size, float cornerRadius, int cornerSteps) {
 
 Path ArcPath(Vec3 center, Vec2 radii, float fromDegrees, float toDegrees, int steps) {
     Path path;
-    for (const Vec2 point : ArcOutline({}, radii, fromDegrees, toDegrees, steps))
+    for (const Vec2& point : ArcOutline({}, radii, fromDegrees, toDegrees, steps))
         path.push_back(center + Vec3(point, 0));
     return path;
 }

@@ -75,10 +75,10 @@ void MeshBuilder::Floor(Vec3 center, Vec2 size, Paint paint) const {
 
 void MeshBuilder::Polygon(Vec3 center, const Outline& outline, Paint paint) const {
     Vec2 span{Infinity, -Infinity};
-    for (const Vec2 point : outline) span = {std::min(span.x, point.y), std::max(span.y, point.y)};
+    for (const Vec2& point : outline) span = {std::min(span.x, point.y), std::max(span.y, point.y)};
 
     const auto first = static_cast<Index>(m_target->vertices.size());
-    for (const Vec2 point : outline) {
+    for (const Vec2& point : outline) {
         AddVertex(center + Vec3(point, 0), Axis::Back, paint, InverseLerp(span.x, span.y, point.y));
     }
     for (const auto& [a, b, c] : Triangulate(outline)) AddTriangle(first + a, first + b, first + c, paint);
@@ -87,7 +87,7 @@ void MeshBuilder::Polygon(Vec3 center, const Outline& outline, Paint paint) cons
 void MeshBuilder::Ring(Vec3 center, float innerRadius, float radius, Paint paint) const {
     const Outline round = ArcOutline({}, Vec2(1), 90, 450, m_sides);
     const auto first = static_cast<Index>(m_target->vertices.size());
-    for (const Vec2 outward : round) {
+    for (const Vec2& outward : round) {
         AddVertex(center + Vec3(outward * innerRadius, 0), Axis::Back, paint, 0);
         AddVertex(center + Vec3(outward * radius, 0), Axis::Back, paint, 1);
     }

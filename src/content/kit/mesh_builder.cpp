@@ -146,14 +146,14 @@ void MeshBuilder::AddFace(std::initializer_list<Vec3> corners, const Paint& pain
     if (facing == Vec3()) return;
 
     const auto first = static_cast<Index>(m_target->vertices.size());
-    for (const Vec3 corner : corners)
+    for (const Vec3& corner : corners)
         AddVertex(corner, glm::normalize(facing), paint, InverseLerp(span.x, span.y, corner.y));
     for (Index i = 2; i < count; ++i) AddTriangle(first, first + i - 1, first + i, paint);
 }
 
 void MeshBuilder::AddSkin(const Skin& skin, const Paint& paint) const {
     Vec2 span{Infinity, -Infinity};
-    for (const Vec3 point : skin.points) span = {std::min(span.x, point.y), std::max(span.y, point.y)};
+    for (const Vec3& point : skin.points) span = {std::min(span.x, point.y), std::max(span.y, point.y)};
 
     const auto count = static_cast<Index>(skin.points.size());
     const auto first = static_cast<Index>(m_target->vertices.size());

@@ -160,7 +160,7 @@ void MeshBuilder::Lump(Vec3 center, Vec3 radii, Paint paint, std::uint64_t seed,
     RandomSource random(seed);
     const int sides = std::min(m_sides, 7);
     Skin skin{.points = {}, .normals = {}, .ringSize = sides};
-    for (const Vec2 ring : ArcOutline({}, Vec2(1), -90, 90, sides > 5 ? 4 : 3)) {
+    for (const Vec2& ring : ArcOutline({}, Vec2(1), -90, 90, sides > 5 ? 4 : 3)) {
         for (int side = 0; side < sides; ++side) {
             Vec3 point = Outward(side, sides) * ring.x + Axis::Up * ring.y * 0.92f;
             if (ring.x > 0.01f)
@@ -175,7 +175,7 @@ void MeshBuilder::Extrude(Vec3 center, const Outline& outline, float depth, Pain
     const Outline rim = Anticlockwise(outline);
     const Outline face = bevel > 0 ? Inset(rim, bevel) : rim;
     Vec2 span{Infinity, -Infinity};
-    for (const Vec2 point : rim) span = {std::min(span.x, point.y), std::max(span.y, point.y)};
+    for (const Vec2& point : rim) span = {std::min(span.x, point.y), std::max(span.y, point.y)};
 
     const MeshBuilder m = At(center);
     const float faceZ = depth / 2, rimZ = std::max(faceZ - bevel, 0.0f);
