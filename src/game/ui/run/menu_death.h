@@ -1,0 +1,144 @@
+#pragma once
+
+#include "game/ui/i_menu.h"
+
+#include <functional>
+#include <vector>
+
+namespace tobbin {
+
+class BMXCharaceBikeManager;
+class QVAdRenderer;
+class WeeklyPage;
+
+/// Ends a run: counts the death, tallies the score, and leads to another run or to the screens between runs.
+class MenuDeath : public IMenu {
+public:
+    struct HouseAdParts {
+        void ClickAd();
+
+        Ref<Object> AdHolder;
+        Ref<QVAdRenderer> AdRenderer;
+    };
+
+    void Show() override;
+    void Hide() override;
+    void OnBackButtonPressed() override { HomeButtonOnClick(false); }
+
+    // Ways out. While a tutorial points at a button, only a click of the home button itself goes home.
+    void HomeButtonOnClick(bool buttonClicked);
+    void PlayButtonOnClick();
+    void UnlockButtonOnClick(); ///< To the chests.
+    void BuildButtonOnClick();
+    void CharactersButton_OnClick();
+    void BoostsBttnClicked();
+    void ShowDailSpin();
+    void ShopButtonOnClick();
+    void GoToShop();
+    void MoreCoinsButtonOnClick();
+
+    // Rewarded videos.
+    void FreeCoins();
+    void CoinsRewarded();
+    void DoubleCoinOnClick();
+    void FreeStuffButton_OnClick();
+    void GemOnClick();
+    void ThousandCoinsOnClick();
+    void CoinsOnClick();
+    void GemsOnClick();
+
+    // The promotional chests.
+    void FreeChestPromo();
+    void StandardChestPromo();
+    void UltimateChestPromo();
+
+    // Pages and tabs.
+    void MainBtnOnClick();
+    void HighscoresBtnOnClick();
+    void TopRunBtnOnClick();
+    void MissionTabOnClick();
+    void LeaderboardsTabOnClick();
+    void LocalLeaderboardsTabOnClick();
+    void SetUpWeeklyPage();
+    void ConnectButtonOnClick();
+    void AddFriendsMethod();
+    void HideFacebook();
+    void Reset();
+
+    // The tally is only for show: the run has been saved before this screen opens.
+    Routine AnimatedShow();
+    Routine AnimatedHide(std::function<void()> finishAction);
+    void StopTally();
+
+    /// Adds the run's street enemies to the lifetime count, with a chest for every fifty.
+    Routine ProcessNewEnemyHits();
+
+    Ref<ui::Button> HomeButton, PlayButton, ChestsButton, BuildButton, HouseBuildingBtn, HouseBuildingBannerBttn;
+    Ref<ui::Button> CharacterSelectBtn, CharacterSelectBtn2, boostBttn, Settings, BuyBoards;
+    Ref<ui::Button> Free500Coins, DoubleCoinButton;
+    Ref<ui::Button> MainMenuBoostBttn, MainMenuChestBttn; ///< The hub's, clicked for the player after going home.
+    Ref<Object> DeathMask, ChestMask, PlayMask, HomeOnlyMask, DeathScreenChestMask;
+    Ref<Object> CoinsPanel, HousePanel, DeathCoinsPanel;
+    Ref<Object> MainPanel, HighscoresPanel, TopRunPanel;
+    Ref<Object> MissionsTab, LocalLeaderboardsTab, LeaderboardsTab;
+    Ref<Object> FacebookPanel, FacebookPanel2;
+    Ref<Object> MainPanelParent, ButtonPanel;
+    Ref<Object> NewBest; ///< Shown for a run that beat the best score.
+    Ref<ui::Text> ScoreValue, CoinsValue, BestValue, Coins, Gems;
+    std::vector<Ref<Object>> BottomPanels; ///< Lifted clear of the banner.
+    Ref<WeeklyPage> Weekly;
+    HouseAdParts houseAd;
+
+    Ref<BMXCharaceBikeManager> CharacterBikeManager;
+    Ref<Object> CharacterBikeHolder; ///< Where the run's character idles.
+
+    Ref<Animator> EnemyTaskCompleteAnimator;
+    Ref<ui::Image> EnemiesFill;
+    Ref<ui::Text> minEnemies, enemiesHit;
+
+    int firstDeath = 0; ///< 1 once a menu tutorial's death has been reached.
+    bool friendsSetup = false;
+
+protected:
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+
+private:
+    void CountDeath();
+    void OfferPromoChest();
+    void ShowOffers();
+    void RefreshAwards();
+    void ShowPage(Ref<Object> page);
+    void ShowTab(Ref<Object> tab, std::string_view name);
+    void RunAgain();
+    void VisitCharacterSelect();
+
+    void MakeCharacter(int id, int costume);
+    void MakeRunModel();
+
+    void ApplyTutorialLayout();
+    void LeadToHouseThenChest(int deaths);
+    void LeadToChestThenHouse(int deaths);
+    void ShowOnlyButton(Ref<ui::Button> button, Ref<Object> mask);
+    void OpenLayout(bool charactersUsable);
+    void ChestLayout(bool othersUsable);
+    void SetRunButtonsUsable(bool usable);
+    void SetCharacterButtonsUsable(bool usable);
+    void LockButtonsByDeathCount();
+
+    Routine TallyScores();
+    void GiveEnemyChest();
+    void LayOutAfterEnemies();
+    void UpdateEnemyFill();
+
+    Ref<Object> m_idleCharacter;
+    Ref<Object> m_PlayerObject; ///< Carries the run's board.
+    std::vector<float> m_bottomPanelHeights;
+    RoutineHandle m_tally;
+    int m_countedRun = -1;     ///< The last run whose death has been counted.
+    float m_enemiesTarget = 0; ///< Enemies into the current fifty.
+    bool m_fillingEnemies = false;
+};
+
+} // namespace tobbin

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/ui/i_menu.h"
+
+namespace tobbin {
+
+class GamePlayer;
+
+/// Offers a revive after a crash, for keys or a video, until a countdown runs out.
+class MenuResurrection : public IMenu {
+public:
+    static constexpr float TIME_ALLOWED = 3; ///< Seconds.
+
+    /// In keys: it doubles with each revive bought in a run.
+    static int RevivePrice(int revivesBought);
+
+    void Show() override;
+    void Hide() override;
+    void OnBackButtonPressed() override;
+
+    void ButtonSaveMeOnClick();
+    void ButtonVideoOnClick();
+    void ButtonTutorialOnClick(); ///< Revives for nothing.
+    void TapToSkipOnClick();
+    void VideoWatched();
+
+    /// Declines: on to the death screen, by way of an interstitial when one is due.
+    void BackButtonOnClick();
+
+    Routine AnimatedHide(std::function<void()> finishAction);
+    Routine ResumeGame();
+
+    Ref<Object> SaveMePanel;
+    Ref<Object> LoadingAd;      ///< Shows in place of the offer while an interstitial opens.
+    Ref<ui::Text> GemsCostText; ///< The price, in keys.
+    Ref<ui::Text> CurrentGems;  ///< The keys held.
+    Ref<ui::Image> TimerFill;
+    Ref<ui::Button> ButtonSaveMe, ButtonVideo, TapToSkip;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    Routine Countdown();
+    Routine PayWithKeys();
+    Routine ReviveForFree();
+    Routine BlockCamera();
+    void HandOver();
+    void ShowInterstitial();
+
+    Ref<GamePlayer> m_GamePlayer;
+    RoutineHandle m_countdown;
+    int m_resurrectionCost = 1;
+    float m_timeInCountdown = 0;
+    bool m_Showing = false;   ///< The offer is open.
+    bool m_Animating = false; ///< The offer has only just opened, and cannot be declined yet.
+};
+
+} // namespace tobbin
