@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/prelude.h"
+#include "platform/date_time.h"
 
-#include <chrono>
 #include <span>
 #include <string>
 #include <string_view>
@@ -61,11 +61,11 @@ public:
     static std::string Md5Sum(std::string_view text);
 
     /// Midnight of that weekday in the Sunday-to-Saturday week of `date`, which may lie before it.
-    static std::chrono::local_seconds GetNextOccurringDay(std::chrono::local_seconds date, std::chrono::weekday day);
+    static DateTime GetNextOccurringDay(DateTime date, Weekday day);
 
     /// The first such weekday and time that is not before `date`.
-    static std::chrono::local_seconds GetNextOccurringDay(std::chrono::local_seconds date, std::chrono::weekday day,
-                                                          std::chrono::seconds timeOfDay);
+    static DateTime GetNextOccurringDay(DateTime date, Weekday day,
+                                                          TimeSpan timeOfDay);
 
     /// An upright square that reaches `size` from its middle.
     static Object& CreatePlane(float size);

@@ -85,6 +85,19 @@ private:
     mutable std::optional<T> m_value;
 };
 
+/// A plain flag, stored as 1 or 0. Anything above 0 reads as true.
+class StoredFlag : public Property<StoredFlag, bool> {
+public:
+    constexpr explicit StoredFlag(std::string_view key) : m_number(key) {}
+
+    bool Get() const { return m_number.Get() > 0; }
+    void Set(bool flag) { m_number.Set(flag ? 1 : 0); }
+    using Property::operator=;
+
+private:
+    Stored<int> m_number;
+};
+
 /// A float that is stored as an int: cut toward zero, and held within an int's range.
 class StoredScore : public Property<StoredScore, float> {
 public:

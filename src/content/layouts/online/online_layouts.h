@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+namespace tobbin {
+class QVAdRenderer;
+class WeeklyPage;
+} // namespace tobbin
+
+namespace tobbin::content {
+
+/// The more-games page, the leaderboard screen and the two sign-in popups.
+void BuildOnlineScreens(Object& canvas);
+
+/// The rating prompt, the four age pages and the consent form, which are drawn over every screen.
+/// The age pages are switched off, and named "AgePage", "AgePage1", "AgePage2" and "AgePage3".
+void BuildOnlineOverlays(Object& canvas);
+
+/// The weekly leagues with their countdown, filling the parent's rectangle.
+WeeklyPage& BuildWeeklyPage(Object& parent);
+
+/// A house-advert tile that fills the parent's rectangle. Offer it only while StorePage::IsAvailable.
+QVAdRenderer& BuildHouseAdTile(Object& parent, std::string slotName);
+
+/// The looks of the built-in provider's banner, interstitial and video.
+void RegisterAdvertViews();
+
+} // namespace tobbin::content

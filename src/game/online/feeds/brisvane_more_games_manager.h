@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/prelude.h"
+#include "game/online/feeds/qv_house_ad.h"
+#include "game/ui/i_menu.h"
+
+#include <string>
+#include <vector>
+
+namespace tobbin::Brisvane {
+
+/// One game's tile on the more-games page.
+class BrisvaneMoreGamesRenderer : public Component {
+public:
+    void SetAdvert(QVHouseAdPtr newAdvert);
+    void Click() const;
+
+    Ref<ui::Image> picture;
+    Ref<ui::Text> caption;
+    std::string slotName;
+    QVHouseAdPtr advert;
+
+protected:
+    void OnEnable() override { ShowAdvert(); }
+    void Start() override;
+
+private:
+    void ShowAdvert();
+};
+
+/// The page that lists the publisher's other games from a cached JSON feed, with a gift of coins that pays once.
+/// The component stays on an object that is always active.
+class BrisvaneMoreGamesManager : public IMenu {
+public:
+    void Show() override;
+
+    void LoadFromCache();
+
+    /// Loads the cache, then downloads the feed if that is forced.
+    void GetMoreGames(bool force);
+
+    /// Tries once a second until a download succeeds.
+    Routine PeriodicallyTryGettingJSON();
+
+    /// Replaces the tiles with those of the feed text in hand, leaving this game out.
+    void SetUp();
+
+    void BackButtonOnClick();
+    void FreeCoinsClicked();
+    void UpArrowClick() { ScrollDownBy(-0.1f); }
+    void DownArrowClick() { ScrollDownBy(0.1f); }
+
+    TemplatePtr houseAdTemplate;
+    TemplatePtr houseAdTemplateNew; ///< For the first game.
+    Ref<Object> adParent;
+    Ref<Object> emptyNotice; ///< Shown while there are no games.
+    Ref<ui::ScrollView> scroll;
+    Ref<ui::Button> Back, FreeCoins;
+    int AmountOfFreeCoins = 0;
+
+    std::vector<QVHouseAdPtr> adverts;
+    bool downloadedJson = false;
+    Event<const std::string&> advertImageDownloaded; ///< With the slot id.
+
+protected:
+    void OnCreate() override;
+    void Start() override;
+
+private:
+    Routine DownloadFromServer();
+    Routine DownloadJSON(std::string address);
+    Routine DownloadMissingImages();
+    void ScrollDownBy(float fraction);
+
+    std::string m_adString; ///< The feed text read last.
+    std::vector<Ref<Object>> m_tiles;
+    RoutineHandle m_feedDownload;
+    RoutineHandle m_pictureDownload;
+};
+
+} // namespace tobbin::Brisvane
