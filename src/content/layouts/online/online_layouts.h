@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/prelude.h"
+#include "content/layouts/kit/widget.h"
 
 namespace tobbin {
 class QVAdRenderer;
@@ -17,10 +17,10 @@ void BuildOnlineScreens(Object& canvas);
 void BuildOnlineOverlays(Object& canvas);
 
 /// The weekly leagues with their countdown, filling the parent's rectangle.
-WeeklyPage& BuildWeeklyPage(Object& parent);
+WeeklyPage& AddWeeklyPage(Widget parent);
 
 /// A house-advert tile that fills the parent's rectangle. Offer it only while StorePage::IsAvailable.
-QVAdRenderer& BuildHouseAdTile(Object& parent, std::string slotName);
+QVAdRenderer& AddHouseAdTile(Widget parent, std::string slotName = "death");
 
 /// The looks of the built-in provider's banner, interstitial and video.
 void RegisterAdvertViews();

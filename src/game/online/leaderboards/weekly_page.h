@@ -37,7 +37,7 @@ protected:
 };
 
 /// The weekly board in its six leagues, with the countdown to its reset. The death screen and the leaderboard screen
-/// each hold one and call Open when its tab is chosen; it fills itself once the board has arrived.
+/// each hold one and call Request when its tab is chosen; it fills itself once the board has arrived.
 class WeeklyPage : public Component {
 public:
     struct League {
@@ -50,7 +50,7 @@ public:
     static std::string TimeBeforeResetText();
 
     /// Empties the page and asks the backend for the player's data and the board.
-    void Open();
+    void Request();
     void ClearWeekly();
     void SetUpWeeklyPage();
 
