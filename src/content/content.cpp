@@ -1,0 +1,12 @@
+#include "content/content.h"
+
+#include "content/scenes/scenes.h"
+
+namespace tobbin::content {
+
+void RegisterAll() {
+    RegisterPreloaderScene();
+    RegisterMainScene();
+}
+
+} // namespace tobbin::content

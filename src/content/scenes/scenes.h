@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tobbin::content {
+
+void RegisterPreloaderScene();
+void RegisterMainScene();
+
+} // namespace tobbin::content

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/world/coins/coin.h"
+
+#include <deque>
+
+namespace tobbin {
+
+/// Owns every coin of the main scene, and makes another only when all are in play. Cells list the coins they hold.
+class GameCoinManager : public Component {
+public:
+    static Ref<GameCoinManager> GetInstance() { return s_instance; }
+
+    /// DestroyCoin, where there is a pool and a coin.
+    static void RecycleCoin(Ref<Coin> coin, CoinDestroyReason reason);
+
+    void CreateCoins(int count);
+
+    /// With a parent, `position` is an offset from it.
+    Ref<Coin> SpawnCoin(Vec3 position, Ref<Object> parent = nullptr);
+    Ref<Coin> SpawnCoin(float x, float y, float z) { return SpawnCoin({x, y, z}); }
+    Ref<Coin> ActivateCoin(Ref<Coin> coin, Vec3 position, Ref<Object> parent = nullptr);
+    void DestroyCoin(Ref<Coin> coin, CoinDestroyReason reason = CoinDestroyReason::DEFAULT);
+
+    TemplatePtr CoinTemplate;
+    std::vector<Ref<Coin>> Coins; ///< In play, oldest first.
+    std::deque<Ref<Coin>> InactiveCoins;
+
+protected:
+    void OnCreate() override { s_instance = this; }
+
+private:
+    static inline Ref<GameCoinManager> s_instance;
+};
+
+} // namespace tobbin

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/prelude.h"
+#include "game/world/obstacles/kx_obstacle_definition.h"
+
+namespace tobbin {
+
+class QVManagedSceneObject;
+class stCell;
+
+/// An obstacle on a cell: a pooled model that appears as the player nears, and may follow its nodes.
+class KXObstacle {
+public:
+    /// The definition and the cell must outlive it.
+    KXObstacle(Ref<QVManagedSceneObject> mesh, const KXObstacleDefinition& definition, const stCell& cell);
+
+    void OnUpdate();
+
+    /// The object of its first box collider, when that is solid and its bounds hold the point.
+    Ref<Object> CheckIfCollides(Vec3 point) const;
+
+    void Mute();
+    void UnMute();
+    void Pause();
+    void UnPause();
+    void StopIdleSounds();
+    void StopMovement() { m_canMove = false; }
+
+    /// Puts it where it belongs on its cell, after the cell has moved.
+    void FollowCell();
+    void Release();
+
+    const KXObstacleDefinition& ObstacleDefinition() const { return m_definition; }
+    Ref<QVManagedSceneObject> ObjectMesh() const { return m_mesh; }
+
+    /// Null once it has been released.
+    Ref<Object> SceneObject() const;
+
+    // Turned to the cell's direction.
+    Vec3 PositionForNode(int node) const;
+    Vec3 RotationForNode(int node) const;
+
+private:
+    void ApplyOverrides(Object& object) const;
+    void SetUpIdleSound(Object& object);
+    bool Move();
+    bool Turn();
+    void MoveAroundNodes();
+    void AdvanceNode();
+    void ReportBadWrapMode();
+
+    const KXObstacleDefinition& m_definition;
+    const stCell& m_cell;
+    Ref<QVManagedSceneObject> m_mesh;
+    Ref<AudioSource> m_audio;
+    Ref<BoxCollider> m_collider;
+    Vec3 m_offset; ///< From the cell.
+    Vec3 m_angles;
+    int m_movementNode = 1; ///< The one being approached.
+    int m_rotationNode = 1;
+    bool m_goingBack = false;
+    bool m_canMove = true;
+};
+
+} // namespace tobbin
