@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace tobbin {
 
@@ -26,6 +27,9 @@ public:
     /// Throws StartupError.
     static void Start(const PlatformOptions& options);
     static void Stop();
+
+    /// Something that the player must be told about this start, such as a damaged save; usually empty.
+    static const std::string& StartupNotice();
 
     /// Delivers the HTTP and service answers that have arrived since the last frame.
     static void BeginFrame(float realSeconds);

@@ -9,6 +9,7 @@
 namespace tobbin {
 
 class AudioSource;
+class Mixer;
 
 /// The sound output. Until a device is opened everything plays silently.
 class Audio {
@@ -42,6 +43,10 @@ private:
     friend class AudioSource;
 
     static void OnStarted(AudioSource& source, const AudioClip& clip);
+    static void Forget(const AudioSource& source);
+
+    /// Null while the game plays silently.
+    static Mixer* Output();
 };
 
 } // namespace tobbin

@@ -28,7 +28,7 @@ public:
     void Stop();
 
     /// Whether the clip or a one-shot is under way, muted or not. A paused source is not playing.
-    bool IsPlaying() const { return !m_paused && (m_main.active || !m_oneShots.empty()); }
+    bool IsPlaying() const { return !m_paused && HasVoices(); }
     bool IsPaused() const { return m_paused; }
 
     /// Seconds into the clip.
@@ -57,9 +57,10 @@ private:
     };
 
     void Begin(Voice& voice);
-    void Advance(float realSeconds);
-    void AdvanceVoice(Voice& voice, float realSeconds, bool loop);
-    static void End(Voice& voice);
+    void Advance(float realSeconds, bool suspended);
+    void AdvanceVoice(Voice& voice, float realSeconds, bool loop, bool held) const;
+    static void End(Voice& voice, bool cutShort);
+    bool HasVoices() const { return m_main.active || !m_oneShots.empty(); }
 
     Voice m_main;
     std::vector<Voice> m_oneShots;

@@ -30,11 +30,15 @@ public:
     static Vec2 BeginScrollView(const Rect& rect, Vec2 position, const Rect& content);
     static void EndScrollView();
 
-    /// Whether the pointer is over one of its windows, or is dragging something of theirs.
+    /// Whether the pointer is over one of its windows, or one of its lists has dropped down.
     static bool WantsMouse();
 
     /// Whether a text field has the keyboard.
     static bool WantsKeyboard();
+
+    /// Until PopFont, Dear ImGui writes in bold.
+    static void PushBoldFont();
+    static void PopFont();
 
     // For the engine. Only Draw needs a GL context; it draws the last finished frame into the bound framebuffer.
     static void BeginFrame();

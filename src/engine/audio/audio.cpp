@@ -1,0 +1,77 @@
+#include "engine/audio/audio.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/mixer.h"
+#include "platform/log.h"
+
+namespace tobbin {
+
+namespace {
+
+struct AudioState {
+    std::unique_ptr<Mixer> mixer;
+    std::vector<AudioSource*> sounding; ///< The sources that have a voice under way.
+    std::function<void(const AudioClip&, const AudioSource&)> recorder;
+    bool suspended = false;
+};
+
+AudioState& State() {
+    static AudioState state;
+    return state;
+}
+
+} // namespace
+
+bool Audio::OpenDevice() {
+    if (!Output()) State().mixer = Mixer::OpenDevice();
+    if (!Output()) Log::Info("There is no sound device, so the game plays silently");
+    return Output() != nullptr;
+}
+
+bool Audio::OpenLoopback() {
+    if (!Output()) State().mixer = Mixer::OpenLoopback(LoopbackRate);
+    return Output() != nullptr;
+}
+
+std::vector<std::int16_t> Audio::RenderLoopback(int frames) {
+    std::vector<std::int16_t> stereo(static_cast<std::size_t>(frames) * 2);
+    if (Output()) Output()->Render(stereo);
+    return stereo;
+}
+
+void Audio::Advance(float realSeconds) {
+    AudioState& state = State();
+    for (AudioSource* source : state.sounding) source->Advance(realSeconds, state.suspended);
+    std::erase_if(state.sounding, [](const AudioSource* source) { return !source->HasVoices(); });
+}
+
+void Audio::SetSuspended(bool suspended) {
+    State().suspended = suspended;
+    Advance(0); // No frame may follow to tell the device.
+}
+
+void Audio::Stop() {
+    for (AudioSource* source : State().sounding) source->Stop();
+    State() = {};
+    MasterVolume = 1;
+}
+
+void Audio::SetRecorder(std::function<void(const AudioClip&, const AudioSource&)> recorder) {
+    State().recorder = std::move(recorder);
+}
+
+void Audio::OnStarted(AudioSource& source, const AudioClip& clip) {
+    AudioState& state = State();
+    if (std::ranges::find(state.sounding, &source) == state.sounding.end()) state.sounding.push_back(&source);
+    if (state.recorder) state.recorder(clip, source);
+}
+
+void Audio::Forget(const AudioSource& source) {
+    std::erase(State().sounding, &source);
+}
+
+Mixer* Audio::Output() {
+    return State().mixer.get();
+}
+
+} // namespace tobbin
