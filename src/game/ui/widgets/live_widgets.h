@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/prelude.h"
+#include "game/progression/wallet.h"
 
 #include <optional>
 
@@ -10,16 +11,14 @@ namespace tobbin {
 /// Writes one of the player's balances on its object's label.
 class BalanceLabel : public Component {
 public:
-    enum class Balance { Coins, Gems, Keys, Boards };
-
-    explicit BalanceLabel(Balance balance) : m_balance(balance) {}
+    explicit BalanceLabel(Currency currency) : m_currency(currency) {}
 
 protected:
     void OnEnable() override { Update(); }
     void Update() override;
 
 private:
-    Balance m_balance;
+    Currency m_currency;
     std::optional<int> m_shown;
 };
 
