@@ -37,7 +37,8 @@ Widget AddIconButton(Widget parent, std::string name, std::string_view icon, Ton
     return button;
 }
 
-Widget AddPriceButton(Widget parent, std::string name, std::string_view icon, std::string caption, Tone tone, Vec2 size) {
+Widget AddPriceButton(Widget parent, std::string name, std::string_view icon, std::string caption, Tone tone,
+                      Vec2 size) {
     const Widget button = AddBlankButton(parent, std::move(name), tone, size);
     const float iconSize = size.y * 0.56f;
     const float margin = std::max(12.0f, size.x * 0.07f);
@@ -50,7 +51,8 @@ Widget AddPriceButton(Widget parent, std::string name, std::string_view icon, st
 Widget AddNavButton(Widget parent, std::string name, std::string_view icon, std::string caption, Tone tone, Vec2 size) {
     const Widget button = AddBlankButton(parent, std::move(name), tone, size);
     AddIcon(button, icon, std::min(size.x, size.y) * 0.7f).At(Anchor::Top, 0, -2);
-    AddLabel(button, "Caption", std::move(caption), font::Tag.Sized(std::max(19.0f, size.y * 0.2f))).AcrossBottom(8, 30, 5);
+    AddLabel(button, "Caption", std::move(caption), font::Tag.Sized(std::max(19.0f, size.y * 0.2f)))
+        .AcrossBottom(8, 30, 5);
     return button;
 }
 

@@ -126,11 +126,13 @@ SpritePtr DiscSprite() {
 }
 
 SpritePtr RingSprite() {
-    return Shape("Ring", Vec2(160), {}, R"(<circle cx="80" cy="80" r="69" fill="none" stroke="#fff" stroke-width="20"/>)");
+    return Shape("Ring", Vec2(160), {},
+                 R"(<circle cx="80" cy="80" r="69" fill="none" stroke="#fff" stroke-width="20"/>)");
 }
 
 SpritePtr GlowSprite() {
-    return Shape("Glow", Vec2(256), {}, FadingFill(0.1f) + R"svg(<circle cx="128" cy="128" r="128" fill="url(#fade)"/>)svg");
+    return Shape("Glow", Vec2(256), {},
+                 FadingFill(0.1f) + R"svg(<circle cx="128" cy="128" r="128" fill="url(#fade)"/>)svg");
 }
 
 SpritePtr RaysSprite() {

@@ -22,7 +22,7 @@ inline constexpr Color Stone = Color::Hex(0xd9ccb2); ///< Empty slots and pips.
 inline constexpr Color Gold = Color::Hex(0xffd23a);
 inline constexpr Color Glass = Ink.WithAlpha(0.68f); ///< Pills and trays over a backdrop.
 inline constexpr Color Dim = Ink.WithAlpha(0.74f);   ///< Behind a popup.
-inline constexpr Color Shade = Ink.WithAlpha(0.5f); ///< Around what a tutorial points at.
+inline constexpr Color Shade = Ink.WithAlpha(0.5f);  ///< Around what a tutorial points at.
 } // namespace paint
 
 /// A label's look. Text shrinks to fit its rectangle.
@@ -60,10 +60,10 @@ inline constexpr LabelStyle Counter{28, Color::White};
 SpritePtr IconSprite(std::string_view name, float size = 128);
 
 // Shapes that stretch to any size.
-SpritePtr ButtonSprite(Tone tone);    ///< Glossy, outlined, with a lip.
-SpritePtr CardSprite();               ///< Cream, outlined, with a lip.
+SpritePtr ButtonSprite(Tone tone); ///< Glossy, outlined, with a lip.
+SpritePtr CardSprite();            ///< Cream, outlined, with a lip.
 SpritePtr BackdropSprite(Tone tone);
-SpritePtr CutoutSprite(); ///< White corners around a rounded hole.
+SpritePtr CutoutSprite();             ///< White corners around a rounded hole.
 SpritePtr RoundedSprite(int radius);  ///< Plain white, for tinting.
 SpritePtr OutlinedSprite(int radius); ///< White with an ink outline, for tinting.
 

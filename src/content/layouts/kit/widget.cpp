@@ -43,12 +43,16 @@ Widget Widget::Fill(float left, float top, float right, float bottom) const {
 }
 
 Widget Widget::AcrossTop(float inset, float height, float sideMargin) const {
-    Rect().SetAnchors(Anchor::TopLeft, Anchor::TopRight).SetOffsets({sideMargin, -inset - height}, {-sideMargin, -inset});
+    Rect()
+        .SetAnchors(Anchor::TopLeft, Anchor::TopRight)
+        .SetOffsets({sideMargin, -inset - height}, {-sideMargin, -inset});
     return *this;
 }
 
 Widget Widget::AcrossBottom(float inset, float height, float sideMargin) const {
-    Rect().SetAnchors(Anchor::BottomLeft, Anchor::BottomRight).SetOffsets({sideMargin, inset}, {-sideMargin, inset + height});
+    Rect()
+        .SetAnchors(Anchor::BottomLeft, Anchor::BottomRight)
+        .SetOffsets({sideMargin, inset}, {-sideMargin, inset + height});
     return *this;
 }
 

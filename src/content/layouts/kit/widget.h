@@ -62,7 +62,7 @@ public:
     Widget Caption() const { return Part("Caption"); }
     Widget Icon() const { return Part("Icon"); }
     Widget Level() const { return Part("Level"); } ///< The image whose fill amount a bar shows.
-    Widget Part(std::string_view name) const; ///< A child of that name, or failing that a descendant.
+    Widget Part(std::string_view name) const;      ///< A child of that name, or failing that a descendant.
 
     template <class T, class... Args>
     T& Add(Args&&... args) const {

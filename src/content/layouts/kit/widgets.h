@@ -27,10 +27,10 @@ ScrollList AddScrollStrip(Widget parent, std::string name, float gap = 12); ///<
 
 // Pictures and text.
 Widget AddLabel(Widget parent, std::string name, std::string text, LabelStyle style = font::Heading,
-                float width = 400);                                                   ///< One line high.
-Widget AddImage(Widget parent, std::string name, SpritePtr sprite, Vec2 size);        ///< Keeps the sprite's aspect.
+                float width = 400);                                            ///< One line high.
+Widget AddImage(Widget parent, std::string name, SpritePtr sprite, Vec2 size); ///< Keeps the sprite's aspect.
 Widget AddShape(Widget parent, std::string name, SpritePtr sprite, Vec2 size, Color color = {}); ///< Stretches it.
-Widget AddIcon(Widget parent, std::string_view icon, float size = 64);                ///< Named "Icon".
+Widget AddIcon(Widget parent, std::string_view icon, float size = 64);                           ///< Named "Icon".
 Widget AddIconTile(Widget parent, std::string_view icon, Tone tone, float size = 96); ///< On a coloured square.
 Widget AddGlow(Widget parent, float size, Color color = paint::Gold);
 Widget AddRays(Widget parent, float size, Color color = paint::Gold); ///< A turning sunburst, to go behind a prize.
