@@ -8,7 +8,7 @@
 namespace tobbin {
 
 /// Plays sound effects through a small pool of sources, and owns the music and effects switches.
-/// Its object carries two audio sources, for one-shots and for the rising pitch; music plays on the main camera's.
+/// It adds the sources it needs to its own object; music plays on the main camera's.
 /// A missing clip is ignored by every operation.
 class AudioManager : public Component {
 public:
@@ -76,7 +76,7 @@ private:
     Voice* FirstFreeVoice();
     void SetEffectsVolume(float volume);
 
-    Ref<AudioSource> m_AudioSource;
+    Ref<AudioSource> m_AudioSource; ///< For one-shots.
     Ref<AudioSource> m_PitchAudioSource;
     std::vector<Voice> m_pool;
     float m_lastPitchTime = -Infinity; ///< Game time of the last rising-pitch sound.

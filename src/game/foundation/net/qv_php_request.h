@@ -2,6 +2,7 @@
 
 #include "engine/routine/routine.h"
 #include "game/foundation/text/json.h"
+#include "platform/http.h"
 
 #include <string>
 #include <utility>
@@ -41,7 +42,7 @@ private:
     std::string m_BaseURL;
     Pairs m_KeyValues;
     std::string m_Error = "Download data was null";
-    bool m_Downloading = false;
+    std::weak_ptr<const HttpResponse> m_download; ///< Expired unless a run is under way.
 };
 
 } // namespace tobbin::Quorvel::Network

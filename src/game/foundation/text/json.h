@@ -17,6 +17,8 @@ struct JsonError : std::runtime_error {
 /// which has no children, an empty text and a value of 0. Values convert through their text, so "12" reads as 12.
 class JsonNode {
 public:
+    JsonNode() = default;
+
     /// Commas with nothing between or after them are skipped. Throws JsonError for anything else that is not JSON.
     static JsonNode Parse(std::string_view text);
 
@@ -47,13 +49,15 @@ public:
     std::int64_t AsInt64(std::int64_t fallback = 0) const;
     float AsFloat(float fallback = 0) const;
     double AsDouble(double fallback = 0) const;
-    bool AsBool(bool fallback = false) const; ///< "True" and "False" count too, in any case.
+    bool AsBool(bool fallback = false) const; ///< Any text but "false", in any case, is true.
 
     /// This node written as JSON again; empty when it is absent.
     std::string ToJson(bool indented = false) const;
 
 private:
     struct Value;
+
+    explicit JsonNode(std::shared_ptr<const Value> value) : m_value(std::move(value)) {}
 
     std::shared_ptr<const Value> m_value; ///< Keeps the whole document alive.
 };
