@@ -25,6 +25,10 @@ struct AnimationState : Tracked {
 private:
     friend class Animation;
 
+    bool HasEnded() const;
+    void Advance(float seconds);
+    void Halt();
+
     bool m_playing = false;
     float m_weight = 0;
     float m_fadeRate = 0; ///< Weight a second.

@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+#include <span>
+
 namespace tobbin {
 
 /// Looks along its object's forward axis. Live cameras draw in the order they were enabled, the first over the sky.
@@ -9,6 +11,7 @@ class Camera : public Component {
 public:
     /// The first live camera.
     static Ref<Camera> Main();
+    static std::span<Camera* const> All();
 
     float fieldOfView = 60; ///< Vertical, in degrees.
     float nearPlane = 0.3f;

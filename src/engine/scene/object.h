@@ -163,6 +163,8 @@ private:
     void Attach(std::unique_ptr<Component> component);
     std::vector<Object*>& Siblings() const;
     void RefreshActive();
+    void SpreadActive();
+    void NotifyActive();
     void NotifyMovedInTree();
     void InvalidatePose();
 

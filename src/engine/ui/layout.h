@@ -24,11 +24,14 @@ public:
 
 protected:
     void OnEnable() override;
-    std::vector<RectTransform*> Items() const;
+    std::span<RectTransform* const> GatherItems();
 
     /// The top left corner of a block of that size, from the rectangle's own top left corner.
     Vec2 BlockCorner(Vec2 blockSize) const;
     static void Place(RectTransform& item, Vec2 corner, Vec2 size);
+
+private:
+    std::vector<RectTransform*> m_items;
 };
 
 /// A row from left to right, or a column from top to bottom.

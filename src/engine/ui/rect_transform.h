@@ -55,6 +55,7 @@ protected:
 private:
     friend class Canvas;
 
+    Vec2 AnchorSpan() const;
     Rect ParentRect() const;
     void PlaceOnAnchors();
     RectTransform& Changed();
