@@ -102,7 +102,7 @@ void Engine::RunFrame(float realSeconds, bool draw) {
     ui::Canvas::UpdateLayout();
     if (draw) Renderer::DrawFrame();
     BuildGui();
-    if (draw && loop.hasGui) Gui::Draw();
+    if (draw) FinishPicture();
 
     Routines::ResumeAtFrameEnd();
     Lifecycle::DestroyDoomed();
@@ -114,7 +114,12 @@ void Engine::RunFrame(float realSeconds, bool draw) {
 void Engine::Redraw() {
     ui::Canvas::UpdateLayout();
     Renderer::DrawFrame();
+    FinishPicture();
+}
+
+void Engine::FinishPicture() {
     if (loop.hasGui) Gui::Draw();
+    Renderer::Present();
 }
 
 Bitmap Engine::Capture() {

@@ -47,6 +47,7 @@ public:
 private:
     static void AdvanceTime(float realSeconds);
     static void ApplyPause();
+    static void FinishPicture();
 };
 
 } // namespace tobbin

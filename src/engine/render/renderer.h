@@ -26,7 +26,9 @@ public:
 private:
     friend class Engine;
 
+    /// Leaves the finished frame bound, for the immediate-mode GUI to draw on.
     static void DrawFrame();
+    static void Present();
     static Bitmap ReadFrame();
     static void Stop();
 };
