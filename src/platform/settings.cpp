@@ -7,6 +7,7 @@
 #include "platform/text_map.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tobbin {
 
