@@ -47,7 +47,7 @@ void BuildParticleMesh(const ParticleSystem& system, const Viewer& viewer, std::
 
         const Rgba8 color = ToRgba8(particle.color.WithAlpha(particle.color.a * Opacity(settings, life)));
         const auto first = static_cast<std::uint32_t>(vertices.size());
-        for (const Vec2 uv : {Vec2(0, 1), Vec2(0, 0), Vec2(1, 0), Vec2(1, 1)}) {
+        for (const Vec2& uv : {Vec2(0, 1), Vec2(0, 0), Vec2(1, 0), Vec2(1, 1)}) {
             vertices.push_back({center + right * (uv.x * 2 - 1) + up * (1 - uv.y * 2), {}, uv, color});
         }
         for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);

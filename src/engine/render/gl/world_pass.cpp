@@ -17,7 +17,7 @@ std::vector<Vertex>& LineEnds() {
 } // namespace
 
 void Lines::Draw(Vec3 from, Vec3 to, Color color) {
-    for (const Vec3 end : {from, to}) LineEnds().push_back({.position = end, .color = ToRgba8(color)});
+    for (const Vec3& end : {from, to}) LineEnds().push_back({.position = end, .color = ToRgba8(color)});
 }
 
 void Lines::DrawBox(const Bounds& box, Color color, const Mat4& localToWorld) {
