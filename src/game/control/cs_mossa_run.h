@@ -15,10 +15,11 @@ class QVManagedSceneObject;
 class TobbinRunEnvironment;
 class TobbinRunHouses;
 class UpgradeGO;
+struct DateTime;
 struct QVPowerupDefinition;
 
 namespace Brisvane {
-class BQFacebookUser;
+struct BQFacebookUser;
 }
 
 /// The main game controller. It starts the main scene up, steps the run, and keeps the chain of cells that is the
@@ -98,8 +99,7 @@ public:
     Routine ClearUninitilized(bool force);
 
     /// Moves the chain back to the origin once the player has run so far that positions would lose precision.
-    /// True when it did.
-    bool ResetBackToOrigin();
+    void ResetBackToOrigin();
 
     static void LinkCells(std::span<const CellPtr> cells, CellPtr previous, enCellDir direction);
     static bool IsStraightCell(const stCell& cell);
@@ -148,6 +148,8 @@ public:
     static void SetTimedNotification(int id, double hoursDelay, std::string_view title, std::string_view content);
     static void SetRepeatingNotification(int id, int firstNotifStartDate, int hoursRepeat, std::string_view title,
                                          std::string_view content);
+    static double GetTime(); ///< Seconds since 1970.
+    static std::int64_t SecondsFromNow(DateTime finalTime);
 
     // In canvas units. The heights are 0 while no banner shows.
     static float BannerHeightMultiplier();
@@ -220,7 +222,7 @@ private:
     void SetUpHouses();
     void LoadTrackContent();
     void BuildFirstCells();
-    void LoadPowerupLevels();
+    void LoadPurse();
     Routine CreateCharacterAtEndOfFrame(bool fromMenu);
 
     /// The editor's choice in a test run, and otherwise the current house's.
@@ -237,8 +239,9 @@ private:
     void TopUpTileQueue();
     void DropCell(std::size_t index);
     void DropCellsAhead(bool keepInitialized);
+    void ClearQueueAndDumper();
 
-    void PlacePowerup(const CellPtr& cell, QVPowerupDefinition record);
+    void PlacePowerup(stCell& cell, PowerUpType type, Vec3 position);
     bool ForceLetterOrCard(PowerUpType& type) const;
     bool TakePowerupTurn(const QVPowerupDefinition& record, bool forced);
 };

@@ -32,8 +32,7 @@ protected:
 
 private:
     Vec3 m_offsetFromParent;
-    float m_spinOffset = 0; ///< Degrees.
-    float m_spin = 0;
+    float m_spin = 0; ///< Degrees.
 };
 
 /// Shows a coin as two side by side while coins count double.

@@ -28,6 +28,8 @@ public:
     bool active = false;
 
 private:
+    void LetGo(Ref<Coin>& coin);
+
     std::weak_ptr<stCell> m_cell;
     std::vector<Ref<Coin>> m_coins;
     Ref<Object> m_holder;

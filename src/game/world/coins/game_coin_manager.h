@@ -2,8 +2,6 @@
 
 #include "game/world/coins/coin.h"
 
-#include <deque>
-
 namespace tobbin {
 
 /// Owns every coin of the main scene, and makes another only when all are in play. Cells list the coins they hold.
@@ -24,7 +22,7 @@ public:
 
     TemplatePtr CoinTemplate;
     std::vector<Ref<Coin>> Coins; ///< In play, oldest first.
-    std::deque<Ref<Coin>> InactiveCoins;
+    std::vector<Ref<Coin>> InactiveCoins; ///< The first is the next to be used.
 
 protected:
     void OnCreate() override { s_instance = this; }

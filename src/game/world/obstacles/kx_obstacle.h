@@ -43,11 +43,13 @@ public:
 private:
     void ApplyOverrides(Object& object) const;
     void SetUpIdleSound(Object& object);
-    bool Move();
-    bool Turn();
+    void Move();
+    void Turn();
     void MoveAroundNodes();
     void AdvanceNode();
     void ReportBadWrapMode();
+    void UpdateVolume();
+    float DistanceToPlayer() const;
 
     const KXObstacleDefinition& m_definition;
     const stCell& m_cell;
@@ -60,6 +62,7 @@ private:
     int m_rotationNode = 1;
     bool m_goingBack = false;
     bool m_canMove = true;
+    bool m_muted = false;
 };
 
 } // namespace tobbin

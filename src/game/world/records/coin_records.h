@@ -8,7 +8,7 @@
 // The three ways the editor places coins. Positions are from the tile, or from the obstacle that carries the row.
 namespace tobbin {
 
-class JSONNode;
+class JsonNode;
 
 /// What every coin row is measured from.
 struct RECoinSettings {
@@ -40,7 +40,7 @@ class RECoinSetData : public Tracked {
 public:
     RECoinSetData();
     RECoinSetData(const RECoinSetData& toCopy);
-    explicit RECoinSetData(const JSONNode& node);
+    explicit RECoinSetData(const JsonNode& node);
 
     /// Sets everything at once, telling nobody.
     void Init(Vec3 pos, bool isCurved, float laneOffset, float yOffset, float zOffset, int coinNumOffset);
@@ -88,10 +88,10 @@ class RECoinCurveData : public Tracked {
 public:
     RECoinCurveData();
     RECoinCurveData(const RECoinCurveData& toCopy);
-    explicit RECoinCurveData(const JSONNode& node);
+    explicit RECoinCurveData(const JsonNode& node);
 
     /// STANDARD unless the node names another.
-    static CoinJumpType ParseJumpType(const JSONNode& node);
+    static CoinJumpType ParseJumpType(const JsonNode& node);
 
     /// Sets everything at once, telling nobody.
     void Init(Vec3 pos, float currentSpeed, int minCoins, int maxCoins, CoinJumpType jumpType, bool fromCenter);

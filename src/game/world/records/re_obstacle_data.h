@@ -13,7 +13,7 @@ public:
     REObstacleData(const REObstacleData& toCopy) : m_settings(toCopy.m_settings) {}
 
     /// Throws TrackFormatError when its kind or one of its nodes cannot be read.
-    explicit REObstacleData(const JSONNode& node);
+    explicit REObstacleData(const JsonNode& node);
 
     KXObstacleType ObsType() const { return m_settings.type; }
     float Scale() const { return m_settings.scale; } ///< Of the editor's preview only.

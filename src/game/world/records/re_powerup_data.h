@@ -6,7 +6,7 @@
 
 namespace tobbin {
 
-class JSONNode;
+class JsonNode;
 
 /// The editor's record of a power-up on a tile.
 class REPowerupData {
@@ -14,7 +14,7 @@ public:
     REPowerupData() = default;
 
     /// Throws TrackFormatError when it has no location.
-    explicit REPowerupData(const JSONNode& powNode);
+    explicit REPowerupData(const JsonNode& powNode);
 
     PowerUpType PowType() const { return m_type; }
     float SpawnChance() const { return m_spawnChance; } ///< Percent.

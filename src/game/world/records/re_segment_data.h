@@ -7,13 +7,13 @@
 
 namespace tobbin {
 
-class JSONNode;
+class JsonNode;
 
 /// A segment as the segments file holds it, with its tiles by name.
 struct RESegmentData {
     /// `name` replaces the stored one unless it is empty. A setting that cannot be read is logged, and it and those
     /// after it keep their defaults.
-    static RESegmentData CreateFromJSONNode(const JSONNode& node, std::string_view name = {});
+    static RESegmentData CreateFromJSONNode(const JsonNode& node, std::string_view name = {});
 
     std::string ConstructJSONString() const;
 

@@ -13,7 +13,7 @@ public:
     using List = std::vector<std::shared_ptr<Record>>;
 
     /// A clean record. Throws TrackFormatError when one of its obstacles or power-ups cannot be read.
-    static std::shared_ptr<RETileData> CreateFromJSONNode(const JSONNode& node);
+    static std::shared_ptr<RETileData> CreateFromJSONNode(const JsonNode& node);
 
     /// Gives `dest` the type, camera effect and very content records of `source`.
     static void Copy(const RETileData& source, RETileData& dest);

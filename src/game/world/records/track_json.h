@@ -10,7 +10,7 @@
 // The text forms of the tiles and segments files.
 namespace tobbin {
 
-class JSONNode;
+class JsonNode;
 
 /// A value of a track file that cannot be read.
 struct TrackFormatError : std::runtime_error {
@@ -60,15 +60,16 @@ std::string Vec3ToJSON(Vec3 vector);
 /// From "x,y,z". Throws TrackFormatError.
 Vec3 JSONToVec3(std::string_view text);
 
-/// Nothing unless the whole text is a finite number, or "true" or "false" in any case.
+// Each gives nothing for a text that is not of its form. Numbers are finite, and flags are read in any case.
 std::optional<float> ParseNumber(std::string_view text);
 std::optional<bool> ParseFlag(std::string_view text);
+std::optional<Vec3> ParseVector(std::string_view text);
 
 // The default when the key is absent. A number that does not parse is 0, and a vector that does not throws.
-bool SafeParse(const JSONNode& node, std::string_view key, bool fallback);
-int SafeParse(const JSONNode& node, std::string_view key, int fallback);
-float SafeParse(const JSONNode& node, std::string_view key, float fallback);
-Vec3 SafeParse(const JSONNode& node, std::string_view key, Vec3 fallback);
+bool SafeParse(const JsonNode& node, std::string_view key, bool fallback);
+int SafeParse(const JsonNode& node, std::string_view key, int fallback);
+float SafeParse(const JsonNode& node, std::string_view key, float fallback);
+Vec3 SafeParse(const JsonNode& node, std::string_view key, Vec3 fallback);
 
 } // namespace REUtility::JSONParsing
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+namespace tobbin {
+
+/// The loading screen of a browser build: it fills a bar, then loads scene "Demo" while two spinners turn.
+class LoadWebGame : public Component {
+public:
+    Routine Load();
+    Routine FillLoadingBar(float barLoadingTime);
+
+    Ref<Object> backgroundTexture, LoaderParent, loadingLabel, loadingRotationSpriteOne, loadingRotationSpriteTwo;
+    Ref<ui::Image> loadingBar;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void FitBackground();
+    void ShowSpinners(bool shown);
+};
+
+/// The object that a browser's host page looks for by name.
+class SendToFlashScript : public Component {
+protected:
+    void Start() override { Self().SetName("SendToFlashScript"); }
+};
+
+} // namespace tobbin
