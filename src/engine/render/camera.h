@@ -19,6 +19,7 @@ public:
     std::int32_t layers = ~0;        ///< A bit for each layer that it draws.
     Color background = Color::Black; ///< Seen where there is no sky.
     bool showsFogAndBend = true;
+    bool sortsByDepth = false; ///< Orders blended things by depth along the view instead of by distance.
 
     /// On a screen narrower than this, the view widens so as to keep what a screen of this aspect shows at its sides.
     float narrowestAspect = 0;

@@ -6,9 +6,11 @@
 #include "game/player/player_movement.h"
 #include "game/player/player_powerups.h"
 #include "game/player/player_state.h"
+#include "game/world/handles.h"
 #include "game/world/track_vocabulary.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,13 +25,17 @@ class JetpackController;
 class PlayerAnimation;
 class PowerUpObject;
 class RateMeMenu;
-class stCell;
 
 /// The run's player. The main controller steps it once a frame while a run is being played.
 /// Each group of operations below lives in a game_player_*.cpp of its own.
 class GamePlayer : public Component {
 public:
     static inline Ref<GamePlayer> m_GamePlayer;
+
+    static constexpr int CardsPerChest = 10;
+    static constexpr float SpringJumpMod = 2;      ///< Times the speed of a jump.
+    static constexpr float SuperBoostSpeed = 15;   ///< Times the run speed.
+    static constexpr float SuperBoostWindDown = 2; ///< Its last seconds, in which the player can jump and slide.
 
     /// Running when there is no player.
     static PlayerState GamePlayerPlayerState();
@@ -53,7 +59,7 @@ public:
     /// Forgets the path run so far, after the player has been put somewhere else.
     void RestartSweeps();
 
-    /// Moves the player, and all that it remembers of the track, along with a world that has been moved.
+    /// Moves the player, and the path that it remembers, along with a world that has been moved.
     void ShiftWithWorld(Vec3 offset);
 
     // Swipes.
@@ -65,7 +71,7 @@ public:
 
     // Collisions and pickups.
     void OnJumpLanded(const RayHit& ground); ///< On every step on the ground, not only the first.
-    void CheckFlyingCoins(Vec3 position, stCell* cell);
+    void CheckFlyingCoins(Vec3 position, const CellPtr& cell);
     void ChestCardCollected();
 
     // Crash and revive.
@@ -84,12 +90,16 @@ public:
     // Flight.
     Routine OpenGlider();
     void StartGlide(); ///< At the top of the climb.
-    void SetupGlider();
+    void SetupGlider() { SetupHoverboardHolder(); }
 
     // The hoverboard.
     void ActivateHoverboard();
     void HideHoverboard();
+    bool IsShielded() const;
     void OnDoubleTap(); ///< Shows the board button if it may be used.
+
+    /// The move that the tutorial allows at this moment.
+    std::optional<SwipeDirection> TaughtMove() const;
 
     // Creation and reset.
     void CreatePlayer();
@@ -196,7 +206,6 @@ private:
     // Motion.
     void UpdateRunSpeed(float dT);
     float ApplyStateSpeed(float speed, float dT);
-    void ShowSpeedStreaks(bool shown);
     void UpdatePosition(float dT);
     void PlaceOnTrack();
     void UpdateCamera(float dT);
@@ -206,7 +215,6 @@ private:
     // Swipes.
     void UpdateGates();
     void ChangeLane(bool left);
-    bool MayJumpOrSlide() const;
     void CheckSideWall();
 
     // Collisions.
@@ -221,14 +229,14 @@ private:
     void BounceOnSpring();
     void StartTunnelBoost();
     void SmashTunnelBlock();
+    void MeetGround(const RayHit& ground);
     void FallInWater(const RayHit& ground);
-    void FallInto(Object& hazard, ObstacleAnimationType animation, bool instantKill);
+    void FallInto(Object& hazard, ObstacleAnimation animation, bool instantKill);
     void CheckGrindCurve(float dT);
 
     // Pickups.
     void UpdateCoins(Vec3 position);
-    template <class Coins>
-    void CheckCoins(Vec3 position, Coins& coins);
+    void CheckCoins(Vec3 position, std::vector<Ref<Coin>>& coins);
     void CollectCoin(Coin& coin);
     void UpdateCoinRings(Vec3 position);
     void CheckCollectable(Vec3 position);
@@ -238,10 +246,11 @@ private:
     Routine ShowNewChestCollected();
 
     // Crash and revive.
+    void LoseShield();
     void AbsorbCrashWithShield();
     void AbandonRun();
     void RideDeathRocket();
-    void Die(Ref<Object> hitObject, bool instantKill);
+    void Die(Ref<Object> hitObject);
     void ClearWayAhead();
     Routine PlayDeathAnimation();
     Routine StartRocketUp();
@@ -257,10 +266,11 @@ private:
     Routine StopFlying();
     Routine StopFlyingNow();
     void EndFlight(float secondsFlown);
-    bool RemountBoard();
     void CreateCoinRings(bool fromDeathRocket);
+    void StepCoinLine();
     void StartSuperBoost();
     Routine EndSuperBoost();
+    void EndSuperBoostProtection();
 
     // The hoverboard.
     bool MayUseBoardButton();
@@ -269,6 +279,7 @@ private:
 
     // The tutorial.
     void UpdateTutorial();
+    void FollowTutorialScript();
     void OpenTutorialGate();
     void CompleteTutorialStep(bool byJump);
     void LayTutorialCards();
@@ -292,7 +303,7 @@ private:
     std::vector<QueueableAction> m_ActionQueue;
     bool m_MovingLeft = false;
     bool m_canDoubleJump = true;
-    float m_jumpingEndsAt = 0;
+    float m_jumpingEndsAt = Infinity;
     float m_timeInAir = 0;
     float m_Stumble = 0; ///< From 1 at a stumble down to 0.
     float m_stumbleRot = 0;
@@ -301,13 +312,15 @@ private:
 
     Vec3 m_lastFramePosition;  ///< Where this frame's samples start.
     Vec3 m_lastSamplePosition; ///< Where the next forward ray starts.
+    bool m_sweepsAreStale = true;
     Ref<Collider> m_pipeCollider;
 
-    ObstacleAnimationType m_deathAnim = ObstacleAnimationType::DEFAULT;
+    ObstacleAnimation m_deathAnim = ObstacleAnimation::DEFAULT;
     bool m_IsInResurrectionMenu = false;
     bool m_runIsOpen = false; ///< Started, and neither banked nor abandoned.
     float m_rocketSpeed = 10;
-    float m_rocketStartTime = Infinity;
+    bool m_rocketLaysCoins = false;
+    RoutineHandle m_reviving;
 
     RoutineHandle m_glide;
     bool m_canGenerateFlyCoins = false;
@@ -315,6 +328,7 @@ private:
     float m_timeSinceLastCoin = 0;
     int m_coinLineStep = 0;
     float m_coinLineX = 0;
+    float m_coinLineStride = 0;
 
     bool m_superBoostProtects = false; ///< The controller's invincibility is the super boost's doing.
     float m_boardCooldownLeft = 0;

@@ -22,11 +22,14 @@ class PlayerMovement {
 public:
     static constexpr float LaneWidth = 1.5f;
     static constexpr float RayHeight = 0.55f; ///< The ground is probed from this far above the feet.
+    static constexpr float SlideLength = 1.5f;
+    static constexpr float SlideRestartsBelow = 0.2f;
+    static constexpr float SlamVelocity = -10; ///< Of a slide begun in the air.
 
     RayHit m_GroundRayCast;
     float m_PlayerJumpHeight = 0;   ///< Of the feet.
     float m_PlayerJumpVelocity = 0; ///< Upward.
-    float m_PlayerSlide = 0;        ///< Runs down from 1.5 during a slide.
+    float m_PlayerSlide = 0;        ///< Runs down from SlideLength during a slide.
 
     float m_tilt = 0;       ///< The offset from the centre line.
     float m_TargetTilt = 0; ///< The lane that it is heading for.

@@ -5,6 +5,7 @@
 namespace tobbin {
 
 class GamePlayer;
+class PowerUpObject;
 enum class PowerUpType;
 
 /// Picks up the power-ups of the player's cell and runs their timers, which are kept in GameData.
@@ -13,6 +14,8 @@ public:
     explicit PlayerPowerups(GamePlayer& player) : m_player(player) {}
 
     bool CanDoubleJump = false;
+
+    static bool IsInReach(const PowerUpObject& powerup, Vec3 playerPosition);
 
     void UpdatePowerUpCollisions(Vec3 playerPosition);
     void UpdatePowerups(float dT);

@@ -1,42 +1,33 @@
 #pragma once
 
 #include "engine/physics/physics.h"
+#include "game/world/layers.h"
 
 #include <string_view>
 
 namespace tobbin {
 
-/// The physics layers that the track is built on. Whatever is on none of them is simply solid.
-namespace TrackLayer {
-inline constexpr int Ui = 9;
-inline constexpr int Breakable = 13;
-inline constexpr int Walkable = 14;
-inline constexpr int Slidable = 15; ///< Solid unless the player slides.
-inline constexpr int Spring = 16;
-inline constexpr int Ramp = 17;
-inline constexpr int GrindSide = 18;
-inline constexpr int Grind = 19;
-inline constexpr int GrindTrigger = 21;
-inline constexpr int SlideStart = 25;
-} // namespace TrackLayer
-
 /// What each of the player's rays can meet.
 namespace TrackMask {
-template <class... Layers>
-constexpr LayerMask Only(Layers... layers) {
-    return ((1 << layers) | ...);
-}
-
 inline constexpr LayerMask NeverAhead =
-    Only(TrackLayer::Ui, TrackLayer::Breakable, TrackLayer::Walkable, TrackLayer::Ramp, TrackLayer::GrindSide);
+    Layers::Only(Layers::UI, Layers::Breakable, Layers::Walkable, Layers::Ramp, Layers::GrindSide);
 
-inline constexpr LayerMask Ground = ~Only(TrackLayer::Breakable);
-inline constexpr LayerMask Forward = ~(NeverAhead | Only(TrackLayer::SlideStart));
-inline constexpr LayerMask ForwardWhileSliding = ~(NeverAhead | Only(TrackLayer::Slidable, TrackLayer::Spring));
-inline constexpr LayerMask Sides = ~Only(TrackLayer::GrindSide);
-inline constexpr LayerMask Shadow = ~Only(TrackLayer::GrindSide);
-inline constexpr LayerMask Rails = Only(TrackLayer::Grind);
+inline constexpr LayerMask Ground = Layers::AllBut(Layers::Breakable);
+inline constexpr LayerMask Forward = ~NeverAhead & Layers::AllBut(Layers::SlideStart);
+inline constexpr LayerMask ForwardWhileSliding = ~NeverAhead & Layers::AllBut(Layers::Slidable, Layers::Spring);
+inline constexpr LayerMask Sides = Layers::AllBut(Layers::GrindSide);
+inline constexpr LayerMask Shadow = Layers::AllBut(Layers::GrindSide);
+inline constexpr LayerMask Rails = Layers::Only(Layers::Grind);
 } // namespace TrackMask
+
+/// Where the player's rays start, from its feet.
+namespace PlayerRay {
+inline constexpr Vec3 Centre{0, 0.1f, 0.05f};
+inline constexpr Vec3 Left{-0.25f, 0.1f, 0.05f}, Right{0.25f, 0.1f, 0.05f};
+inline constexpr Vec3 SideFront{0, 0.1f, 0.85f}, SideBack{0, 0.1f, -0.1f};
+inline constexpr Vec3 RailNear{-0.3f, -0.2f, 0}, RailFar{-1.3f, -0.2f, 0};
+inline constexpr Vec3 RisingLift{0, 0.25f, 0}; ///< Forgives a late jump.
+} // namespace PlayerRay
 
 /// The tag of what a ray met; empty after a miss, or once the collider is gone.
 std::string_view TagOf(const RayHit& hit);

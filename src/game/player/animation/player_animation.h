@@ -43,7 +43,7 @@ public:
     void CheckSlide();
     void Stumble(bool left);
     void HelmetHit();
-    void PlayDeathAnim(ObstacleAnimationType deathAnim);
+    void PlayDeathAnim(ObstacleAnimation deathAnim);
 
     /// While idle, moves on to another idle clip after the length of the default one.
     void CheckIdle(Component& runner);
@@ -79,7 +79,6 @@ private:
     PlayerState m_playerState = PlayerState::Running; ///< As of the last frame.
     bool m_onHoverboard = false;
     bool m_flying = false;
-    bool m_startedGrind = false;
 };
 
 } // namespace tobbin

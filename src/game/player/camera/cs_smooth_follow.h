@@ -27,7 +27,7 @@ public:
 
     /// Starts the move in, during which the game is in a cutscene. A zero position means that of the last move.
     void SetLerp(Vec3 position, Vec3 eulerAngles);
-    bool IsLerping() const { return m_lerping; }
+    void CancelLerp();
 
     /// Under the raised perspective, eases the controller's offset a tenth of the way to that share of RaisedOffset.
     static void UpdateCameraAngle(float share);

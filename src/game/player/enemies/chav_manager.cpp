@@ -1,0 +1,53 @@
+#include "game/player/enemies/chav_manager.h"
+
+#include "game/control/game_data.h"
+#include "game/player/enemies/chav.h"
+#include "game/world/cells/st_cell.h"
+
+namespace tobbin {
+
+void ChavManager::AddChav(const stCell& cell) {
+    Place(cell, Random::Range(0, SlotsPerCell));
+    ++GameData::ChavsAboutToSpawn;
+}
+
+void ChavManager::AddChav(const stCell& cell, int slot) {
+    Place(cell, slot);
+    ++GameData::ChavsSpawned;
+}
+
+void ChavManager::Place(const stCell& cell, int slot) {
+    if (InactiveChavs.empty()) {
+        Chavs.emplace_back(InstantiateNewChav(Random::Range(0, static_cast<int>(ChavTemplates.size()))));
+    } else {
+        Chavs.push_back(InactiveChavs.front());
+        InactiveChavs.erase(InactiveChavs.begin());
+    }
+    Chavs.back()->SetObjectActive();
+    Chavs.back()->OnStart(cell.CellPosition, cell.CellDirection, slot);
+}
+
+Chav& ChavManager::InstantiateNewChav(int templateIndex) {
+    Chav& chav = Instantiate(ChavTemplates.at(templateIndex), Self()).GetOrAdd<Chav>();
+    chav.ShadowTemplate = ShadowTemplate;
+    return chav;
+}
+
+void ChavManager::DestroyAll() {
+    for (const Ref<Chav>& chav : Chavs) {
+        chav->SetShadowOffscreen();
+        chav->ChavActive = false;
+    }
+    OnUpdate();
+}
+
+void ChavManager::OnUpdate() {
+    for (const Ref<Chav>& chav : Chavs) {
+        if (chav->ChavActive) continue;
+        chav->SetObjectInactive();
+        InactiveChavs.push_back(chav);
+    }
+    std::erase_if(Chavs, [](const Ref<Chav>& chav) { return !chav->ChavActive; });
+}
+
+} // namespace tobbin
