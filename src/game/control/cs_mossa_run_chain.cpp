@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/sky.h"
 #include "game/control/game_data.h"
+#include "game/foundation/player_data.h"
 #include "game/player/game_player.h"
 #include "game/world/cells/cell_direction.h"
 #include "game/world/cells/st_cell.h"
@@ -12,7 +13,6 @@
 #include "game/world/environment/tobbin_run_create_cell_models.h"
 #include "game/world/environment/tobbin_run_environment.h"
 #include "game/world/obstacles/kx_trash_dumper_manager.h"
-#include "game/foundation/player_data.h"
 #include "platform/settings.h"
 
 #include <ranges>
@@ -152,7 +152,8 @@ void csMossaRun::DestroyAllCells() {
 
 void csMossaRun::RecreateCells() {
     DestroyAllCells();
-    const Ref<TobbinRunEnvironment> chosen = environments[std::clamp<int>(PlayerData::CharacterSelected, 0, ThemeCount - 1)];
+    const Ref<TobbinRunEnvironment> chosen =
+        environments[std::clamp<int>(PlayerData::CharacterSelected, 0, ThemeCount - 1)];
     CreateCells(chosen, chosen->obstaclePack, chosen->theme);
 }
 

@@ -48,7 +48,7 @@ void csMossaRun::CreateObstacles(const CellPtr& cell) {
         const Ref<QVManagedSceneObject> mesh = CreateMeshForObstacleType(record.Type);
         if (!mesh) continue;
         cell->m_ObstacleList.push_back(std::make_unique<KXObstacle>(mesh, record, *cell));
-        for (const Vec3 offset : record.CoinLocations) CreateCoinsFromObstacle(*cell, *mesh->SceneObject(), offset);
+        for (const Vec3& offset : record.CoinLocations) CreateCoinsFromObstacle(*cell, *mesh->SceneObject(), offset);
     }
 }
 
@@ -58,7 +58,7 @@ void csMossaRun::CreateCoinsFromObstacle(stCell& cell, Object& parent, Vec3 posi
 
 void csMossaRun::CreateCoins(const CellPtr& cell) {
     if (!cell || !cell->TileDefinition) return;
-    for (const Vec3 offset : cell->TileDefinition->CoinLocations) {
+    for (const Vec3& offset : cell->TileDefinition->CoinLocations) {
         cell->m_Coins.push_back(m_CoinManager->SpawnCoin(cell->CellPosition + offset));
     }
 

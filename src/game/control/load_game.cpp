@@ -128,7 +128,7 @@ void LoadGame::SetRemoteDefaults() {
         {"CharacterPrices", "0050000,100000,125000,15000000"},
         {"WordHuntDayCount", "29"},
         {"WordHuntDayRewards", "-10,+2,2000,-20,+3,3000,-30,+3,3000,-30,+3,3000,-30,+3,3000,-30,+3,3000,"
-"-30,+3,3000,-30,+3,3000,-30,+3,3000,-30,+3,Dorid the Dino"},
+                               "-30,+3,3000,-30,+3,3000,-30,+3,3000,-30,+3,Dorid the Dino"},
 
         // Variants.
         {"AgePage", "0"},

@@ -29,7 +29,8 @@ JumpShape ShapeOf(CoinJumpType type) {
 int CoinArc::CoinCount(float runSpeed, int minCoins, int maxCoins) {
     constexpr float SharePerSpeed = 4.444444f; // The whole range, from the lowest speed to the highest.
     const float share = (runSpeed - GameConstants::MinSpeed) * SharePerSpeed + 0.1f;
-    return SaturateToInt(minCoins + std::trunc(double{share * (static_cast<float>(maxCoins) - static_cast<float>(minCoins))}));
+    return SaturateToInt(minCoins +
+                         std::trunc(double{share * (static_cast<float>(maxCoins) - static_cast<float>(minCoins))}));
 }
 
 CoinArc::CoinArc(Vec3 position, float length, CoinJumpType type, bool fromCenter) : m_start(position) {
@@ -52,7 +53,8 @@ void CoinCurveGenerator::GenerateCurve(Vec3 position, float length, const CellPt
     const CoinArc arc(position, length, jumpType, fromCenter);
     const int count = CoinArc::CoinCount(GameData::PlayerRunSpeed / boostMult, minCoins, maxCoins);
     for (int i = 0; i < count; ++i) {
-        const Ref<Coin> coin = coins.SpawnCoin(arc.PointAt(Lerp(arc.Margin(), 1 - arc.Margin(), SpreadEvenly(i, count))));
+        const Ref<Coin> coin =
+            coins.SpawnCoin(arc.PointAt(Lerp(arc.Margin(), 1 - arc.Margin(), SpreadEvenly(i, count))));
         coin->FromCurve = true;
         cell->m_Coins.push_back(coin);
     }

@@ -21,7 +21,7 @@ public:
     void DestroyCoin(Ref<Coin> coin, CoinDestroyReason reason = CoinDestroyReason::DEFAULT);
 
     TemplatePtr CoinTemplate;
-    std::vector<Ref<Coin>> Coins; ///< In play, oldest first.
+    std::vector<Ref<Coin>> Coins;         ///< In play, oldest first.
     std::vector<Ref<Coin>> InactiveCoins; ///< The first is the next to be used.
 
 protected:

@@ -36,9 +36,19 @@ TemplatePtr Set::*TunnelExitInto(enCellTheme theme) {
 } // namespace
 
 std::vector<TemplatePtr> TobbinRunSubTheme::Templates() const {
-    std::vector all{HomeTile, StartTile, ResurectTile, StraightTile1, StraightTile2, StraightTile3,
-                    TransitionTileInner, TransitionTileOuter, TransitionTilePark, TransitionTileTunnel,
-                    TransitionTileThemeCity, TransitionTileThemePark, TransitionTileThemeSubway,
+    std::vector all{HomeTile,
+                    StartTile,
+                    ResurectTile,
+                    StraightTile1,
+                    StraightTile2,
+                    StraightTile3,
+                    TransitionTileInner,
+                    TransitionTileOuter,
+                    TransitionTilePark,
+                    TransitionTileTunnel,
+                    TransitionTileThemeCity,
+                    TransitionTileThemePark,
+                    TransitionTileThemeSubway,
                     TransitionTileThemeSuburbs};
     std::erase(all, nullptr);
     return all;
@@ -57,7 +67,8 @@ void TobbinRunEnvironment::Create() {
     transitionChance.clear();
     for (int index = 0; index < ThemeCount; ++index) {
         const bool basic = IsBasic(static_cast<enCellTheme>(index));
-        const double chance = RemoteConfig::GetDouble(basic ? "AreaTransitionChanceBasic" : "AreaTransitionChanceOther");
+        const double chance =
+            RemoteConfig::GetDouble(basic ? "AreaTransitionChanceBasic" : "AreaTransitionChanceOther");
         transitionChance.push_back(static_cast<float>(chance));
     }
 }

@@ -96,7 +96,7 @@ void RECoinSetData::UpdateCoinPositions() {
 
 std::string RECoinSetData::ConstructJSONString() const {
     std::string text;
-    for (const Vec3 position : m_coinPositions) text.append(text.empty() ? "" : ",").append(Vec3ToJSON(position));
+    for (const Vec3& position : m_coinPositions) text.append(text.empty() ? "" : ",").append(Vec3ToJSON(position));
     return text;
 }
 

@@ -56,27 +56,33 @@ void REObstacleData::SetRotationSpeed(float speed) {
 }
 
 void REObstacleData::SetActivationDistance(float distance) {
-    if (Change(m_settings.activationDistance, distance)) SubscribedObstacles.Tell(&Listener::OnActivationDistanceChanged);
+    if (Change(m_settings.activationDistance, distance))
+        SubscribedObstacles.Tell(&Listener::OnActivationDistanceChanged);
 }
 
 void REObstacleData::SetRotationActivationDistance(float distance) {
-    if (Change(m_settings.rotationActivationDistance, distance)) SubscribedObstacles.Tell(&Listener::OnRotationActivationDistanceChanged);
+    if (Change(m_settings.rotationActivationDistance, distance))
+        SubscribedObstacles.Tell(&Listener::OnRotationActivationDistanceChanged);
 }
 
 void REObstacleData::SetStartPosition(Vec3 position) {
-    if (Change(m_settings.startPosition, position)) SubscribedObstacles.Tell(&Listener::OnPositionsChanged, StartPosition());
+    if (Change(m_settings.startPosition, position))
+        SubscribedObstacles.Tell(&Listener::OnPositionsChanged, StartPosition());
 }
 
 void REObstacleData::SetEndPosition(Vec3 position) {
-    if (Change(m_settings.endPosition, position)) SubscribedObstacles.Tell(&Listener::OnPositionsChanged, StartPosition());
+    if (Change(m_settings.endPosition, position))
+        SubscribedObstacles.Tell(&Listener::OnPositionsChanged, StartPosition());
 }
 
 void REObstacleData::SetStartRotation(Vec3 degrees) {
-    if (Change(m_settings.startRotation, degrees)) SubscribedObstacles.Tell(&Listener::OnRotationsChanged, StartRotation());
+    if (Change(m_settings.startRotation, degrees))
+        SubscribedObstacles.Tell(&Listener::OnRotationsChanged, StartRotation());
 }
 
 void REObstacleData::SetEndRotation(Vec3 degrees) {
-    if (Change(m_settings.endRotation, degrees)) SubscribedObstacles.Tell(&Listener::OnRotationsChanged, StartRotation());
+    if (Change(m_settings.endRotation, degrees))
+        SubscribedObstacles.Tell(&Listener::OnRotationsChanged, StartRotation());
 }
 
 void REObstacleData::SetAnimationOverride(ObstacleAnimation animation) {
