@@ -61,7 +61,7 @@ void MeshPass::Add(const Object& object, const Mat4& nudge, Color tint) {
             AddMesh(*renderer, nudge * object.LocalToWorld(), tint);
         } else if (const auto* system = dynamic_cast<const ParticleSystem*>(component.get())) {
             if (system->Particles().empty()) continue;
-            const float depth = glm::dot(object.Position() - m_view.eye, m_view.Forward());
+            const float depth = m_view.SortDepth(object.Position() - m_view.eye);
             m_blended.push_back({nullptr, system, &ParticleMaterial(), nudge, tint * system->GetColor(), depth, false});
         }
     }
@@ -76,7 +76,7 @@ void MeshPass::AddMesh(const MeshRenderer& renderer, const Mat4& toWorld, Color 
     tint = tint * material.color * renderer.GetColor();
     if (volume == 0 || tint.a <= 0 || bounds.IsEmpty() || !IsVisible(bounds, material)) return;
 
-    const float depth = glm::dot(bounds.Center(), m_view.Forward());
+    const float depth = m_view.SortDepth(bounds.Center());
     (material.blend == Blend::Opaque && tint.a >= 1 ? m_opaque : m_blended)
         .push_back({renderer.mesh.get(), nullptr, &material, toWorld, tint, depth, volume < 0});
 }

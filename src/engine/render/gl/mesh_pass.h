@@ -17,11 +17,13 @@ struct View {
     Mat4 projection{1};
     Sky sky;
     bool hasAir = false; ///< Fog and bend.
+    bool sortsByDepth = true;
 
     /// Bright, even light from over the viewer's shoulder, for models in the UI.
     static View Studio(Vec3 eye, Quat rotation, const Mat4& projection);
 
     Vec3 Forward() const { return rotation * Axis::Forward; }
+    float SortDepth(Vec3 fromEye) const { return sortsByDepth ? glm::dot(fromEye, Forward()) : glm::length(fromEye); }
 
     /// For points measured from the eye.
     Mat4 ViewProjection() const { return projection * glm::mat4_cast(glm::conjugate(rotation)); }

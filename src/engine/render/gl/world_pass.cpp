@@ -55,7 +55,7 @@ void WorldPass::Draw(Device& device, const RenderTarget& target) {
 
 void WorldPass::Gather(const Camera& camera, const std::optional<SkyBlend>& sky) {
     m_meshes.Begin({camera.Self().Position(), camera.Self().Rotation(), camera.ProjectionMatrix(),
-                    sky ? sky->sky : Sky{}, sky && camera.showsFogAndBend});
+                    sky ? sky->sky : Sky{}, sky && camera.showsFogAndBend, camera.sortsByDepth});
     for (const Object* root : Lifecycle::Roots()) {
         if (!root->Get<ui::Canvas>()) AddShown(*root, static_cast<std::uint32_t>(camera.layers));
     }
