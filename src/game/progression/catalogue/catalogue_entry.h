@@ -8,12 +8,16 @@
 
 namespace tobbin {
 
+enum class ZTMissionType;
+
 /// What characters and boards have in common: a name, an id and a stored unlock.
 class CatalogueEntry : public Component {
 public:
     /// How the unlock key is stored: as a plain number, or as a protected value.
     enum class SaveType { Unsecure, BasicScramble };
 
+    /// Whether the player has it, in any costume. Asking changes nothing.
+    bool IsOwned() const { return IsFree || isUnlocked || HasStoredUnlock(); }
     void ShowSceneObject();
     void HideSceneObject();
 
@@ -29,7 +33,11 @@ public:
 protected:
     /// Reads the stored key, and answers whether it or `isUnlocked` is set.
     bool ReadUnlock();
-    void StoreUnlock();
+    /// Sets the flag and the key, and then has that award count again.
+    void StoreUnlock(ZTMissionType award);
+
+private:
+    bool HasStoredUnlock() const;
 };
 
 /// The list of all entries of one kind, in order of creation. Lookups answer the first match.

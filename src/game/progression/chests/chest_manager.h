@@ -19,15 +19,17 @@ public:
 
     /// Queues a chest and saves; a fifth is dropped.
     void AddChest(int code);
-    /// Takes the first such chest out of the queue, if it is there, and saves.
-    void RemoveChest(Ref<Chest> chest);
+    /// Takes the first chest out of the queue, with its timer, and saves.
+    void RemoveFirstChest();
+    /// Null when the queue is empty.
+    Ref<Chest> FirstInQueue() const { return curChests.empty() ? nullptr : curChests.front(); }
+    /// Makes the first in the queue the unlocking chest, or the opening one if it has no time to wait.
+    void PickNextChest();
     void CheckChestCounts();
 
     /// Starts the timer of the unlocking chest.
     void SelectedChestToOpen();
     void CheckIfCanOpen();
-    /// Stops the timer and saves, once its chest has been opened.
-    void EndUnlock();
     void SetThisChestToOpen(Ref<Chest> chest) { CurrentOpeningChest = chest; }
     void OpenCurrentChest();
 

@@ -89,12 +89,14 @@ private:
     void PayReturningGift();
     void DrawWord();
     void StartNewDay(DateTime now);
+    static int StoredCalendarDay();
+    void TurnCalendarPage();
     void ResetStreak(std::string_view reason);
     void CompleteWord();
     bool IsWordDone() const;
     bool HasTodaysTiles() const;
 
-    static inline Ref<Object> LetterObject; ///< The pick-up on the track.
+    static inline Ref<QVManagedSceneObject> LetterObject; ///< The pick-up on the track.
 
     std::string m_CurrentWord;
     int m_WordLetterIndex = 0;

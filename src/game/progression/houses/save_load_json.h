@@ -4,7 +4,7 @@
 
 namespace tobbin {
 
-class JSONNode;
+class JsonNode;
 
 /// Writes and reads the house data file, which holds what has been built and which worlds are open.
 class SaveLoadJSON {
@@ -19,7 +19,7 @@ public:
     /// For a player who asked to have their data restored: also equips the file's character and sets the houses up.
     static void Restore(const std::filesystem::path& path = FilePath());
 
-    static void ParseHouses(const JSONNode& element, int position);
+    static void ParseHouses(const JsonNode& element, int position);
 };
 
 } // namespace tobbin

@@ -29,9 +29,6 @@ public:
 
     std::vector<Upgrades> m_Upgrades;
 
-protected:
-    void Start() override { RebuildHouse(); }
-
 private:
     Routine BuildStep(int upgrade, int step);
 };

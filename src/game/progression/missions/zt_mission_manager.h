@@ -28,7 +28,7 @@ protected:
     void Update() override;
     void OnAppPause(bool) override { SaveMissions(); }
     void OnAppFocus(bool) override { SaveMissions(); }
-    void OnAppQuit() override { SaveMissions(); }
+    void OnAppQuit() override;
 
 private:
     std::optional<int> ReadCounter(const TobbinRunMission& award);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/foundation/weighted.h"
 #include "game/progression/rewards/tokens.h"
 
 #include <memory>
@@ -9,8 +8,7 @@
 namespace tobbin {
 
 /// A prize of the wheel or of a mystery card.
-class CardRewards : public WeightedInterface {
-public:
+struct CardRewards {
     /// "Premium" is keys and "helmets" are boards; FreeGoldBars is the day's free spin.
     enum class RewardType {
         coins5k,
@@ -31,29 +29,16 @@ public:
         FreeGoldBars,
     };
 
-    CardRewards(RewardType reward, float weight) : Reward(reward), chance(weight) {}
-
-    float Chance() const override { return chance; }
-    void SetChance(float weight) override { chance = weight; }
-
-    RewardType Reward;
-
-private:
-    float chance;
+    RewardType Reward = RewardType::coins100;
+    float Chance = 0;
 };
 
 /// A token as a prize. It weighs nothing once its counter is full.
-class TokenRewards : public WeightedInterface {
-public:
-    TokenRewards(std::unique_ptr<Tokens> counter, float weight) : token(std::move(counter)), chance(weight) {}
-
-    float Chance() const override { return token->CanReceive() ? chance : 0; }
-    void SetChance(float weight) override { chance = weight; }
+struct TokenRewards {
+    float Chance() const { return token->CanReceive() ? chance : 0; }
 
     std::unique_ptr<Tokens> token;
-
-private:
-    float chance;
+    float chance = 0;
 };
 
 /// The weighted tables that the wheel and the mystery cards draw from.
