@@ -75,7 +75,8 @@ void PlayerData::GemVideoWatched() {
 }
 
 bool PlayerData::TimeForFriendUpdate() {
-    if (SecondsSince(FriendCheckTimeKey) <= Settings::GetInt(FriendCheckWaitKey, MinTimeBeforeFriendCheck)) return false;
+    if (SecondsSince(FriendCheckTimeKey) <= Settings::GetInt(FriendCheckWaitKey, MinTimeBeforeFriendCheck))
+        return false;
     Settings::SetInt(FriendCheckTimeKey, UnixNow());
     Settings::SetInt(FriendCheckWaitKey, Random::Range(MinTimeBeforeFriendCheck, MaxTimeBeforeFriendCheck));
     return true;

@@ -6,7 +6,7 @@
 #include "engine/resources/resources.h"
 #include "game/foundation/library/device_profiles.h"
 #include "game/foundation/text/text.h"
-#include "BILLBOARD_H"
+#include "game/world/scenery/ambient_effects.h"
 
 namespace tobbin {
 namespace {
@@ -169,7 +169,8 @@ DateTime QVUtility::GetNextOccurringDay(DateTime date, Weekday day, TimeSpan tim
 
 Object& QVUtility::CreatePlane(float size) {
     constexpr float Z = 0.01f;
-    return CreateQuad("New_Plane_Fom_Script", {{{-size, -size, Z}, {size, -size, Z}, {size, size, Z}, {-size, size, Z}}});
+    return CreateQuad("New_Plane_Fom_Script",
+                      {{{-size, -size, Z}, {size, -size, Z}, {size, size, Z}, {-size, size, Z}}});
 }
 
 Object& QVUtility::CreateBillboardWithMaterial(MaterialPtr material, float size) {

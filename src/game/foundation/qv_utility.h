@@ -64,8 +64,7 @@ public:
     static DateTime GetNextOccurringDay(DateTime date, Weekday day);
 
     /// The first such weekday and time that is not before `date`.
-    static DateTime GetNextOccurringDay(DateTime date, Weekday day,
-                                                          TimeSpan timeOfDay);
+    static DateTime GetNextOccurringDay(DateTime date, Weekday day, TimeSpan timeOfDay);
 
     /// An upright square that reaches `size` from its middle.
     static Object& CreatePlane(float size);

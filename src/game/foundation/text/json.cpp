@@ -101,7 +101,9 @@ namespace {
 std::string WithoutStrayCommas(std::string_view json) {
     std::string text(json);
     char* previous = nullptr; // The last character outside a string that was not a blank.
-    const auto follows = [&](std::string_view any) { return previous && any.find(*previous) != std::string_view::npos; };
+    const auto follows = [&](std::string_view any) {
+        return previous && any.find(*previous) != std::string_view::npos;
+    };
 
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
