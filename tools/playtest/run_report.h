@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace tobbin {
+
+/// The state of the run and its player, as one line of JSON.
+std::string DescribeRun();
+
+} // namespace tobbin
