@@ -1,4 +1,4 @@
-#include "autopilot.h"
+#include "tools/playtest/autopilot.h"
 
 #include "engine/ui/controls.h"
 #include "game/control/game_data.h"
@@ -12,7 +12,7 @@
 #include "game/world/pools/pooling_manager.h"
 #include "game/world/pools/power_up_object.h"
 
-namespace tobbin {
+namespace tobbin::playtest {
 namespace {
 
 constexpr float Sight = 70;       // Units of track.
@@ -162,4 +162,4 @@ int Autopilot::StepsUntilRested() const {
     return std::max(GapSteps() - rested, 0);
 }
 
-} // namespace tobbin
+} // namespace tobbin::playtest

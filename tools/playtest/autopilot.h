@@ -1,18 +1,20 @@
 #pragma once
 
-#include "ghost.h"
-#include "track_view.h"
+#include "tools/playtest/ghost.h"
+#include "tools/playtest/track_view.h"
 
 #include <deque>
 #include <unordered_map>
 
-namespace tobbin {
+namespace tobbin::playtest {
 
 /// A player that reads the track ahead and answers with swipes alone. It tries moves on a Ghost until it finds a way
 /// through, and keeps to that plan for as long as it holds. In the tutorial it makes the move that is taught.
 class Autopilot {
 public:
-    explicit Autopilot(float minimumGap = 0.2f) : MinimumGap(minimumGap) {}
+    static constexpr float DefaultGap = 0.2f;
+
+    explicit Autopilot(float minimumGap = DefaultGap) : MinimumGap(minimumGap) {}
 
     float MinimumGap;        ///< Seconds between swipes.
     bool ChasesCoins = true; ///< Changes lane for coins and pickups where that is safe.
@@ -44,4 +46,4 @@ private:
     std::unordered_map<std::uint64_t, int> m_deadEnds; ///< The shortest rest with which each ghost state has failed.
 };
 
-} // namespace tobbin
+} // namespace tobbin::playtest

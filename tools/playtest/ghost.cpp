@@ -1,10 +1,10 @@
-#include "ghost.h"
+#include "tools/playtest/ghost.h"
 
 #include "game/control/game_constants.h"
 #include "game/player/game_player.h"
 #include "game/player/track_physics.h"
 
-namespace tobbin {
+namespace tobbin::playtest {
 namespace {
 
 using Kind = TrackView::Kind;
@@ -112,7 +112,7 @@ void Ghost::KeepToLane(bool isOverRail) {
 void Ghost::FollowRail(const TrackView& track) {
     m_slide = 0;
     if (!m_onGround) return;
-    for (const Vec3 offset : {PlayerRay::RailNear, PlayerRay::RailFar}) {
+    for (const Vec3& offset : {PlayerRay::RailNear, PlayerRay::RailFar}) {
         const Vec3 origin = Vec3(m_x, m_y, track.ZAt(m_step)) + offset;
         const auto rail = track.Cast(m_step, origin, Axis::Right, TrackMask::Rails);
         if (!rail) continue;
@@ -127,8 +127,8 @@ bool Ghost::BumpsWall(const TrackView& track, float margin) const {
     const Vec3 at{m_x, m_y, track.ZAt(m_step)};
     const Vec3 side = m_lane + m_railOffset < m_x ? Axis::Left : Axis::Right;
     if (m_x == m_lane + m_railOffset) return false;
-    for (const Vec3 offset : {PlayerRay::SideFront + Axis::Forward * margin, PlayerRay::SideFront, PlayerRay::SideBack,
-                              PlayerRay::SideBack + Axis::Back * margin}) {
+    for (const Vec3& offset : {PlayerRay::SideFront + Axis::Forward * margin, PlayerRay::SideFront, PlayerRay::SideBack,
+                               PlayerRay::SideBack + Axis::Back * margin}) {
         const auto wall = track.Cast(m_step, at + offset, side, TrackMask::Sides);
         if (wall && wall->distance < GameConstants::STUMBLE_DISTANCE && wall->solid->kind != Kind::Ramp &&
             wall->solid->kind != Kind::Enemy) {
@@ -171,4 +171,4 @@ std::uint64_t Ghost::Key() const {
     return key;
 }
 
-} // namespace tobbin
+} // namespace tobbin::playtest

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "game/player/input/swipe.h"
-#include "track_view.h"
+#include "tools/playtest/track_view.h"
 
 #include <cstdint>
 
 namespace tobbin {
-
 class GamePlayer;
+} // namespace tobbin
+
+namespace tobbin::playtest {
 
 /// A copy of the player's motion that can be run ahead through a TrackView, and thrown away.
 class Ghost {
@@ -43,4 +45,4 @@ private:
     bool m_onGround, m_grinding, m_inPipe, m_changingLane;
 };
 
-} // namespace tobbin
+} // namespace tobbin::playtest

@@ -1,4 +1,4 @@
-#include "run_report.h"
+#include "tools/playtest/run_report.h"
 
 #include "game/control/game_data.h"
 #include "game/player/game_player.h"
@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace tobbin {
+namespace tobbin::playtest {
 namespace {
 
 constexpr std::string_view GameStates[] = {
@@ -44,4 +44,4 @@ std::string DescribeRun() {
         .dump();
 }
 
-} // namespace tobbin
+} // namespace tobbin::playtest

@@ -2,9 +2,9 @@
 
 #include <string>
 
-namespace tobbin {
+namespace tobbin::playtest {
 
 /// The state of the run and its player, as one line of JSON.
 std::string DescribeRun();
 
-} // namespace tobbin
+} // namespace tobbin::playtest

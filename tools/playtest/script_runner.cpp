@@ -10,6 +10,7 @@
 #include "platform/services/url_opener.h"
 #include "platform/window.h"
 #include "tools/playtest/bench.h"
+#include "tools/playtest/run_report.h"
 #include "tools/playtest/screen_reader.h"
 #include "tools/playtest/stored_values.h"
 
@@ -71,6 +72,9 @@ bool CanTap(const std::string& name) {
 } // namespace
 
 ScriptRunner::ScriptRunner(Options options) : m_options(options), m_monkey(options.seed) {
+    m_driver.beforeFrame.Add([this] {
+        if (m_autopilot) m_autopilot->Step();
+    });
     Analytics::SetRecorder([this](const AnalyticsEvent& event) {
         Json entry{{"name", event.name}};
         for (const auto& [name, value] : event.parameters) entry["parameters"][name] = value;
@@ -114,6 +118,14 @@ std::span<const ScriptRunner::Command> ScriptRunner::Commands() {
             self.Await(condition, line.NumberOr(DefaultPatience));
         }},
         {"expect", false, [](Self self, Line line) { self.Await(ReadCondition(line), 0); }},
+
+        {"run", true, [](Self, Line) { std::cout << DescribeRun() << std::endl; }},
+        {"autopilot", true, [](Self self, Line line) {
+            const std::string setting = line.Text();
+            if (setting != "on" && setting != "off") throw BadScript("the autopilot is on or off");
+            self.m_autopilot.reset();
+            if (setting == "on") self.m_autopilot.emplace(line.NumberOr(Autopilot::DefaultGap));
+        }},
 
         {"tap", true, [](Self self, Line line) { self.m_driver.Tap(line.Text()); }},
         {"reveal", true, [](Self self, Line line) { self.m_driver.Reveal(line.Text()); }},

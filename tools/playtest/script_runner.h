@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/playtest/autopilot.h"
 #include "tools/playtest/driver.h"
 #include "tools/playtest/monkey.h"
 #include "tools/playtest/script_line.h"
@@ -53,6 +54,7 @@ private:
     Options m_options;
     Driver m_driver;
     Monkey m_monkey;
+    std::optional<Autopilot> m_autopilot;
     std::filesystem::path m_folder; ///< Of the script being run.
     Json m_events = Json::array();
     Json m_sounds = Json::array();

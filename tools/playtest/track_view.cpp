@@ -1,4 +1,4 @@
-#include "track_view.h"
+#include "tools/playtest/track_view.h"
 
 #include "engine/render/mesh.h"
 #include "game/control/cs_mossa_run.h"
@@ -9,7 +9,7 @@
 
 #include <glm/gtx/intersect.hpp>
 
-namespace tobbin {
+namespace tobbin::playtest {
 namespace {
 
 constexpr float Behind = 2, Ahead = 3; // How far along the track a solid matters to one step.
@@ -150,4 +150,4 @@ std::optional<TrackView::Hit> TrackView::Cast(int step, Vec3 origin, Vec3 direct
     return nearest;
 }
 
-} // namespace tobbin
+} // namespace tobbin::playtest

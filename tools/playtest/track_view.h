@@ -7,9 +7,11 @@
 #include <vector>
 
 namespace tobbin {
-
 class KXObstacle;
 class stCell;
+} // namespace tobbin
+
+namespace tobbin::playtest {
 
 /// The obstacles ahead of the player, and where each will be at every step to come if the speed holds.
 class TrackView {
@@ -65,4 +67,4 @@ private:
     std::vector<std::vector<Placed>> m_near;
 };
 
-} // namespace tobbin
+} // namespace tobbin::playtest
