@@ -28,9 +28,4 @@ inline bool IsWithin(Vec3 a, Vec3 b, Vec3 reach) {
     return glm::all(glm::lessThanEqual(glm::abs(a - b), reach));
 }
 
-/// Object::SetActive, for a part that may be absent.
-inline void ShowIfPresent(Ref<Object> object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 } // namespace tobbin
