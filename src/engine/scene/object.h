@@ -192,4 +192,9 @@ private:
 /// Object::Destroy, for a handle that may be null.
 void Destroy(Ref<Object> object);
 
+/// Object::SetActive, for a handle that may be null.
+inline void ShowIfPresent(Ref<Object> object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
 } // namespace tobbin
