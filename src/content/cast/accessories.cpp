@@ -5,7 +5,7 @@
 #include "content/effects/effects.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
-#include "game/player/powerups/jetpack_controller.h"
+#include "game/player/accessories/jetpack_controller.h"
 
 namespace tobbin::content {
 
@@ -49,10 +49,11 @@ void DrawJetpack(const MeshBuilder& m) {
     }
 }
 
-void AddLoopingSound(Object& root, const AudioClipPtr& sound) {
+void AddLoopingSound(Object& root, const AudioClipPtr& sound, bool playsAtOnce) {
     auto& source = root.Add<AudioSource>();
     source.SetClip(sound);
-    source.SetLoop(true);
+    source.Loop = true;
+    source.PlayOnEnable = playsAtOnce;
 }
 
 void AddRocketClips(Animation& animation) {
@@ -143,7 +144,7 @@ TemplatePtr DeathRocketTemplate(AudioClipPtr sound) {
     return MakeTemplate("Death rocket", [sound](Object& root) {
         AddModel(root, "Hull", "Cast/Rocket", DrawRocket, {0, -0.26f, 0});
         AddRocketClips(root.Add<Animation>());
-        AddLoopingSound(root, sound);
+        AddLoopingSound(root, sound, true);
     });
 }
 
@@ -156,7 +157,7 @@ TemplatePtr HelicopterTemplate(AudioClipPtr sound) {
         Object& cabin = AddModel(root, "Cabin", "Cast/Helicopter", cabinAndRope, HelicopterPerch);
         AddModel(cabin, "Rotor", "Cast/Helicopter rotor", DrawHelicopterRotor);
         AddHelicopterClips(root.Add<Animation>());
-        AddLoopingSound(root, sound);
+        AddLoopingSound(root, sound, false);
     });
 }
 

@@ -10,8 +10,8 @@
 #include "engine/resources/resources.h"
 #include "game/player/animation/animation_speed.h"
 #include "game/player/character_costumes.h"
-#include "game/player/powerups/helmet_controller.h"
-#include "game/player/powerups/jetpack_controller.h"
+#include "game/player/accessories/helmet_controller.h"
+#include "game/player/accessories/jetpack_controller.h"
 
 #include <fmt/core.h>
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "content/houses/houses.h"
+#include "content/kit/model.h"
+
+namespace tobbin::content {
+
+/// A piece that turns for ever about its own z axis, such as a windmill's sails.
+struct Spinner {
+    Vec3 hub;
+    Vec3 tilt; ///< Euler degrees.
+    Drawing draw;
+};
+
+/// Drawn from its upgrade's site.
+struct StepDesign {
+    Drawing draw;
+    Spinner spinner;
+};
+
+struct UpgradeDesign {
+    Vec3 site;
+    std::array<StepDesign, HouseSteps> steps;
+    bool separatePieces = false; ///< Each step is a thing of its own, and is pictured alone.
+};
+
+/// A house faces +z. The menu camera sees about 5 to either side of the plot's middle, and up to a height of 8.
+struct HouseDesign {
+    Drawing plot; ///< What is there before anything is built.
+    std::vector<UpgradeDesign> upgrades;
+};
+
+// Where things stand on a plot, as the menu camera sees it.
+inline constexpr Vec3 MainSite{0, 0, -2}, LeftSite{3.1f, 0, 2.4f}, RightSite{-3.1f, 0, 2.4f};
+
+HouseDesign ParkHouse();
+HouseDesign FutureHouse();
+HouseDesign WildWestHouse();
+HouseDesign ArcticHouse();
+HouseDesign IslandHouse();
+
+} // namespace tobbin::content
