@@ -12,7 +12,8 @@ void Flowers(const MeshBuilder& at, float width, std::uint64_t seed) {
     constexpr std::array<Paint, 3> Colors{0xff4f7b, 0xffd23c, 0xffffff};
     at.Lump({}, {width / 2, 0.2f, 0.22f}, Leaves, seed);
     const Bounds bed{{-width * 0.42f, 0.08f, 0.08f}, {width * 0.42f, 0.22f, 0.2f}};
-    for (const MeshBuilder& bloom : at.Sides(5).Scatter(7, bed, seed)) bloom.Ball({}, 0.1f, Glow(Colors[seed++ % 3], 0.3f));
+    for (const MeshBuilder& bloom : at.Sides(5).Scatter(7, bed, seed))
+        bloom.Ball({}, 0.1f, Glow(Colors[seed++ % 3], 0.3f));
 }
 
 void GroundFloor(const MeshBuilder& m) {
@@ -47,7 +48,7 @@ void Roof(const MeshBuilder& m) {
 void Tower(const MeshBuilder& m) {
     const MeshBuilder tower = m.At(2.65f, 0, 0.2f);
     Turret(tower, 0.9f, 5.1f, Gradient(Stone, 0xffe0e6), Teal);
-    for (const float y : {1.5f, 3, 4.3f}) RoundWindow(tower.At(0.1f, y, 0.89f), 0.26f, Whitewash, DayGlass);
+    for (const float y : {1.5f, 3.0f, 4.3f}) RoundWindow(tower.At(0.1f, y, 0.89f), 0.26f, Whitewash, DayGlass);
     tower.Torus({0, 3.65f, 0}, 0.9f, 0.08f, Timber, 4);
     Pennant(tower.At(0, 7.2f, 0), 0.8f, 0xff4f7b);
 }
@@ -130,7 +131,11 @@ HouseDesign ParkHouse() {
     return {[](const MeshBuilder& m) { Plot(m, 0x7fd65a, 0x55ad48, 0xf3e2b8); },
             {{MainSite, {{{GroundFloor}, {UpperFloor}, {Roof}, {Tower}, {Trimmings}}}},
              {{0, 0, 2.6f},
-              {{{BlossomTree}, {FlowerFence}, {Fountain}, {RoseArch}, {Windmill, {WindmillPlace + Vec3(0, 4.3f, 0.9f), {}, Sails}}}},
+              {{{BlossomTree},
+                {FlowerFence},
+                {Fountain},
+                {RoseArch},
+                {Windmill, {WindmillPlace + Vec3(0, 4.3f, 0.9f), {}, Sails}}}},
               true}}};
 }
 
