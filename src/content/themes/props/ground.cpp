@@ -1,0 +1,45 @@
+#include "content/themes/props/props.h"
+#include "content/themes/theme_art.h"
+
+namespace tobbin::content {
+
+namespace {
+
+/// The world bends at its vertices, so long things are cut up to bend with it.
+constexpr int StripPieces = 5;
+constexpr float MarkingLift = 0.012f;
+
+} // namespace
+
+void Strip(const MeshBuilder& m, float fromX, float toX, float y, Paint paint) {
+    Paving(m, fromX, toX, y, StripPieces, paint, paint);
+}
+
+void Paving(const MeshBuilder& m, float fromX, float toX, float y, int count, Paint even, Paint odd) {
+    const float length = StretchLength / static_cast<float>(count);
+    for (int i = 0; i < count; ++i) {
+        const float near = static_cast<float>(i) * length, far = near + length;
+        m.Quad({fromX, y, far}, {toX, y, far}, {toX, y, near}, {fromX, y, near}, i % 2 == 0 ? even : odd);
+    }
+}
+
+void Kerb(const MeshBuilder& m, float x, float height, Paint even, Paint odd) {
+    constexpr int Stones = 10;
+    Paving(m, x + 0.04f, x + 0.26f, height + 0.01f, Stones, even, odd);
+    Paving(m.At(x, 0, 0).Rolled(75), 0, height + 0.02f, 0, Stones, even.Darker(0.15f), odd.Darker(0.15f));
+}
+
+void LaneDashes(const MeshBuilder& m, Paint paint, int count, float length) {
+    const float gap = StretchLength / static_cast<float>(count);
+    for (const MeshBuilder& dash : m.Row(count, {0.75f, MarkingLift, gap / 2}, {0.75f, MarkingLift, StretchLength - gap / 2})) {
+        dash.Floor({}, {0.09f, length}, paint);
+    }
+}
+
+void Patches(const MeshBuilder& m, int count, Bounds area, float radius, Paint paint, int seed) {
+    for (const MeshBuilder& spot : m.Scatter(count, area, static_cast<std::uint64_t>(seed), 0.45f)) {
+        spot.Scaled({1, 1, 1.4f}).Pitched(90).Sides(6).Disc({0, 0, -MarkingLift / 2}, radius, paint);
+    }
+}
+
+} // namespace tobbin::content
