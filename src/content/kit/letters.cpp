@@ -62,7 +62,18 @@ constexpr float Weight = 1.3f; ///< The width of a stroke, in grid units.
 constexpr float Advance = 6.1f;
 constexpr float GridHeight = 6 + Weight;
 
-std::vector<Outline> StrokesOf(char character) {
+void DrawFlatStroke(const MeshBuilder& m, Vec2 from, Vec2 to, Paint paint) {
+    const Vec2 along = (from == to ? Vec2{0, 1} : Normalized(to - from)) * (Weight / 2);
+    const Vec2 across{along.y, -along.x};
+    const Vec2 overshoot = along * (along.x == 0 || along.y == 0 ? 0.8f : 0.35f);
+    from -= overshoot;
+    to += overshoot;
+    m.Quad({from - across, 0}, {to - across, 0}, {to + across, 0}, {from + across, 0}, paint);
+}
+
+} // namespace
+
+std::vector<Outline> LetterStrokes(char character) {
     std::vector<Outline> strokes;
     for (const Glyph& glyph : Glyphs) {
         if (glyph.character != std::toupper(static_cast<unsigned char>(character))) continue;
@@ -78,17 +89,6 @@ std::vector<Outline> StrokesOf(char character) {
     return strokes;
 }
 
-void DrawFlatStroke(const MeshBuilder& m, Vec2 from, Vec2 to, Paint paint) {
-    const Vec2 along = (from == to ? Vec2{0, 1} : Normalized(to - from)) * (Weight / 2);
-    const Vec2 across{along.y, -along.x};
-    const Vec2 overshoot = along * (along.x == 0 || along.y == 0 ? 0.8f : 0.35f);
-    from -= overshoot;
-    to += overshoot;
-    m.Quad({from - across, 0}, {to - across, 0}, {to + across, 0}, {from + across, 0}, paint);
-}
-
-} // namespace
-
 float MeshBuilder::TextWidth(std::string_view text, float height) {
     return (static_cast<float>(text.size()) * Advance - (Advance - 4 - Weight)) * height / GridHeight;
 }
@@ -99,7 +99,7 @@ void MeshBuilder::Text(Vec3 center, std::string_view text, float height, Paint p
     Vec3 pen{-static_cast<float>(text.size() - 1) * Advance / 2 - 2, -3, 0};
     for (const char character : text) {
         const MeshBuilder letter = line.At(pen).Sides(std::min(m_sides, 8));
-        for (const Outline& stroke : StrokesOf(character)) {
+        for (const Outline& stroke : LetterStrokes(character)) {
             for (std::size_t i = 1; i < stroke.size(); ++i) {
                 if (depth > 0) {
                     letter.Capsule({stroke[i - 1], 0}, {stroke[i], 0}, Weight * 0.58f, paint);

@@ -159,6 +159,9 @@ Outline RoundedOutline(Vec2 size, float cornerRadius, int cornerSteps = 3);
 Outline ArcOutline(Vec2 center, Vec2 radii, float fromDegrees, float toDegrees, int steps);
 Path ArcPath(Vec3 center, Vec2 radii, float fromDegrees, float toDegrees, int steps); ///< In x and y.
 
+/// The pen strokes of a character, on a grid 4 wide and 6 high.
+std::vector<Outline> LetterStrokes(char character);
+
 /// A smooth curve through the points.
 Path Spline(const Path& through, int stepsBetween = 4);
 
