@@ -12,6 +12,7 @@ namespace tobbin {
 class csSmoothFollow;
 class JsonNode;
 class REBaseInstance;
+struct RESegmentData;
 class RESegmentInstance;
 class RESelectableObject;
 class RETileData;
@@ -25,7 +26,7 @@ struct RELog {
 };
 
 /// The run editor's controller. It holds every tile and segment, the workspace in which some of them are laid out, the
-/// selection and the camera. Each group below has a source file of its own.
+/// selection and the camera.
 class REMain : public Component {
 public:
     using SegmentList = std::vector<std::unique_ptr<RESegmentInstance>>;
@@ -85,7 +86,7 @@ public:
     void DeleteSegment(RESegmentInstance& segment);
 
     /// Also takes it out of every segment.
-    void DeleteTile(const std::shared_ptr<RETileData>& tile);
+    void DeleteTile(std::shared_ptr<RETileData> tile);
 
     // The selection.
 
@@ -111,7 +112,7 @@ public:
     bool Load(std::string_view filename);
     void ParseTile(const JsonNode& tileNode);
 
-    /// `name` replaces the stored one unless it is empty. False when one of its tiles is unknown, and was left out.
+    /// `name` replaces the stored one unless it is empty. False when part of it had to be left out.
     bool ParseSegment(const JsonNode& segmentNode, std::string_view name = {});
 
     // The GUI.
@@ -162,8 +163,10 @@ private:
     bool ReadTexts(std::string_view filename, const TrackTexts& texts);
     bool WriteShippedFiles(const TrackTexts& texts) const;
     void UploadChanges();
+    void AddSegment(const RESegmentData& record);
     void OnTileLoad(const std::string& name, const std::string& tileData);
     void OnSegmentLoad(const std::string& name, const std::string& segmentData);
+    void TakeDownload(std::string_view name, const std::function<void()>& parse);
     void OnRenameSuccess(const std::string& oldName, const std::string& newName, bool isTile);
     void OnDeleteResponse(const std::string& name, bool isTile);
 

@@ -1,0 +1,100 @@
+#include "game/editor/objects/re_base_instance.h"
+
+#include "engine/core/screen.h"
+#include "engine/gui/gui.h"
+#include "game/editor/re_main.h"
+#include "game/editor/re_settings.h"
+#include "game/editor/re_utility.h"
+#include "game/editor/widgets.h"
+
+#include <imgui.h>
+
+namespace tobbin {
+
+void REBaseInstance::AddToScene(Ref<Object> parent) {
+    RemoveFromScene();
+    m_preview = BuildPreview();
+    m_preview->SetParent(parent, false);
+    for (REBaseInstance* child : Children()) child->AddToScene(m_preview);
+}
+
+void REBaseInstance::RemoveFromScene() {
+    for (REBaseInstance* child : Children()) child->RemoveFromScene();
+    Destroy(std::exchange(m_preview, nullptr));
+    m_polyCount = 0;
+    OnRemovedFromScene();
+}
+
+void REBaseInstance::Retire() {
+    for (REBaseInstance* child : Children()) child->Retire();
+    if (REMain::Instance) REMain::Instance->UnselectObjectIfSelected(*this);
+    RemoveFromScene();
+}
+
+Vec3 REBaseInstance::GetWorldPosition() const {
+    return m_preview ? m_preview->Position() : Vec3();
+}
+
+bool REBaseInstance::IsSelectedInHierarchy() const {
+    return REMain::Instance && REMain::Instance->IsObjectSelected(*this);
+}
+
+void REBaseInstance::DrawInspectorWindow() {
+    constexpr float CloseWidth = 24;
+    const float height = std::min(RESettings::InspectorHeight, Screen::Size().y);
+    const Vec2 corner = Screen::Size() - Vec2(RESettings::HierarchyWidth + RESettings::InspectorWidth, height);
+    const REUtility::Panel panel("Inspector", {corner.x, corner.y, RESettings::InspectorWidth, height});
+
+    REUtility::Title(InspectorTitle());
+    ImGui::SameLine(ImGui::GetContentRegionMax().x - CloseWidth);
+    if (ImGui::Button("_", {CloseWidth, 0})) Defer([this] { REMain::Instance->UnselectObjectIfSelected(*this); });
+    ImGui::Separator();
+    DrawInspector();
+}
+
+void REBaseInstance::DrawGUIInHierarchy(int level) {
+    const std::vector<REBaseInstance*> children = Children();
+    ImGui::PushID(this);
+    ImGui::SetCursorPosX(ImGui::GetCursorPosX() + static_cast<float>(level) * RESettings::HeirarchyTabSize);
+    if (!children.empty()) {
+        if (ImGui::Button(Expanded ? "-" : "+", {RESettings::HeirarchyTabSize, 0})) Expanded = !Expanded;
+        ImGui::SameLine();
+    }
+    if (REUtility::Row(GetHeirarchyName(), IsSelectedInHierarchy())) OnClickedInHeirarchy();
+    ImGui::PopID();
+
+    if (!Expanded) return;
+    for (REBaseInstance* child : children) child->DrawGUIInHierarchy(level + 1);
+}
+
+void REBaseInstance::OnClickedInHeirarchy() {
+    Defer([this] { REMain::Instance->SetSelectedHeirarchyObject(*this); });
+}
+
+void REBaseInstance::Defer(std::function<void()> action) {
+    REMain::Instance->PendingGUIOperations.emplace_back([self = Ref<REBaseInstance>(this), action = std::move(action)] {
+        if (self) action();
+    });
+}
+
+Object& REBaseInstance::MakeSelectable(const TemplatePtr& model) {
+    Object& preview = REUtility::InstantiatePreview(model);
+    REUtility::ApplyMeshCollidersToSceneObject(preview);
+    REUtility::ApplyMouseSelectorsToSceneObject(preview, *this);
+    m_polyCount = REUtility::CalculateObjectTriangleCount(preview);
+    return preview;
+}
+
+void REBaseInstance::Rebuild() {
+    if (m_preview) AddToScene(m_preview->Parent());
+}
+
+void RESelectableObject::OnMouseDown() {
+    // A press that leaves a text field only commits it.
+    if (!REMain::Instance || Gui::WantsKeyboard()) return;
+    if (!REObject) return Log::Error("This selectable object has gone seriously wrong! ({})", Self().Name());
+    Log::Debug("Selected {}", REObject->GetHeirarchyName());
+    REMain::Instance->SetSelectedHeirarchyObject(*REObject);
+}
+
+} // namespace tobbin

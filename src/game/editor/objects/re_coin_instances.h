@@ -1,0 +1,83 @@
+#pragma once
+
+#include "game/editor/objects/re_placed_instance.h"
+#include "game/editor/objects/re_tile_instance.h"
+
+namespace tobbin {
+
+/// A view of a single coin on a tile.
+class RECoinInstance final : public REPlacedInstance<RECoinData, RETileInstance>, private RECoinListener {
+public:
+    RECoinInstance(RETileInstance& parent, std::shared_ptr<RECoinData> data);
+    ~RECoinInstance() override { Data->SubscribedEditorCoins.Remove(this); }
+
+    std::string GetHeirarchyName() const override { return NameWithPosition("Coin"); }
+
+private:
+    void OnCoinDataPositionChanged(Vec3 position) override { MovePreview(position); }
+
+    Object& BuildPreview() override;
+    const char* InspectorTitle() const override { return "Coin Inspector"; }
+    void DrawInspector() override;
+};
+
+/// What the views of rows and arcs share: a coin at each of the record's positions.
+template <class Record, class Owner>
+class RECoinGroupInstance : public REPlacedInstance<Record, Owner> {
+public:
+    using REPlacedInstance<Record, Owner>::REPlacedInstance;
+
+    /// The middle of its coins.
+    Vec3 GetWorldPosition() const override;
+
+protected:
+    void OnCoinsMoved();
+
+private:
+    Object& BuildPreview() override;
+    const char* InspectorTitle() const override { return "Coin Set Inspector"; }
+};
+
+/// A view of a row of coins, on a tile or on an obstacle.
+class RECoinSetInstance final : public RECoinGroupInstance<RECoinSetData, REBaseInstance>, private RECoinSetListener {
+public:
+    RECoinSetInstance(REBaseInstance& parent, std::shared_ptr<RECoinSetData> data);
+    ~RECoinSetInstance() override { Data->SubscribedEditorCoinSets.Remove(this); }
+
+    std::string GetHeirarchyName() const override { return NameWithPosition("Coin Set"); }
+
+private:
+    void RebuildPreviews() override { Rebuild(); }
+    void OnCoinSetDataPositionChanged() override { OnCoinsMoved(); }
+    void OnCoinSetDataCurveChanged() override { OnCoinsMoved(); }
+    void OnCoinSetDataLaneOffsetChanged() override { OnCoinsMoved(); }
+    void OnCoinSetDataYOffsetChanged() override { OnCoinsMoved(); }
+    void OnCoinSetDataZOffsetChanged() override { OnCoinsMoved(); }
+    void OnCoinSetDataCoinNumOffsetChanged() override { OnCoinsMoved(); }
+
+    void DrawInspector() override;
+
+    REGUIFloatWidget m_XOffsetArea{"X Offset"}, m_YOffsetArea{"Y Offset"}, m_ZOffsetArea{"Z Offset"};
+    REGUIFloatWidget m_CoinNumOffset{"Coin Num Offset"};
+};
+
+/// A view of the coins along a jump.
+class RECoinCurveInstance final : public RECoinGroupInstance<RECoinCurveData, RETileInstance>, private RECoinCurveListener {
+public:
+    RECoinCurveInstance(RETileInstance& parent, std::shared_ptr<RECoinCurveData> data);
+    ~RECoinCurveInstance() override { Data->SubscribedEditorCoinSets.Remove(this); }
+
+    std::string GetHeirarchyName() const override { return NameWithPosition("Coin Curve"); }
+
+private:
+    void RebuildPreviews() override { Rebuild(); }
+    void OnCoinSetDataPositionChanged() override { OnCoinsMoved(); }
+    void OnJumpTypeChanged() override { OnCoinsMoved(); }
+    void OnFromCenterChanged() override { OnCoinsMoved(); }
+
+    void DrawInspector() override;
+
+    REGUIFloatWidget m_CurrentSpeed{"Current Speed"}, m_MinCoin{"Min Coins"}, m_MaxCoin{"Max Coins"};
+};
+
+} // namespace tobbin

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/editor/objects/re_placed_instance.h"
+#include "game/editor/objects/re_tile_instance.h"
+
+namespace tobbin {
+
+/// A view of a power-up on a tile.
+class REPowerupInstance final : public REPlacedInstance<REPowerupData, RETileInstance>, private REPowerupListener {
+public:
+    REPowerupInstance(RETileInstance& parent, std::shared_ptr<REPowerupData> data);
+    ~REPowerupInstance() override { Data->SubscribedPowerups.Remove(this); }
+
+    std::string GetHeirarchyName() const override;
+
+private:
+    void OnTypeChanged(PowerUpType type) override;
+    void OnPositionChanged(Vec3 position) override { MovePreview(position); }
+    void OnSpawnChanceChanged() override { SetDirty(); }
+    void OnUseGlobalSpawnChanged() override { SetDirty(); }
+
+    Object& BuildPreview() override;
+    const char* InspectorTitle() const override { return "Powerup Inspector"; }
+    void DrawInspector() override;
+
+    std::string m_SpawnChanceStr;
+};
+
+} // namespace tobbin

@@ -1,0 +1,219 @@
+#include "game/editor/objects/re_tile_instance.h"
+
+#include "engine/render/lines.h"
+#include "engine/resources/resources.h"
+#include "game/editor/cell_collision_manager.h"
+#include "game/editor/objects/model_paths.h"
+#include "game/editor/objects/re_coin_instances.h"
+#include "game/editor/objects/re_obstacle_instance.h"
+#include "game/editor/objects/re_powerup_instance.h"
+#include "game/editor/objects/re_segment_instance.h"
+#include "game/editor/re_main.h"
+#include "game/editor/re_settings.h"
+#include "game/editor/re_utility.h"
+#include "game/editor/windows/name_dialogs.h"
+
+namespace tobbin {
+
+using namespace REUtility;
+
+RETileInstance::RETileInstance(std::shared_ptr<RETileData> tileData, RESegmentInstance* segment)
+    : Data(std::move(tileData)), CurrentParent(segment) {
+    Data->SubscribedTiles.Add(this);
+    for (const auto& powerup : Data->Powerups) AddView(EditorPowerups, powerup);
+    for (const auto& obstacle : Data->Obstacles) AddView(EditorObstacles, obstacle);
+    for (const auto& coin : Data->CoinData) AddView(EditorCoins, coin);
+    for (const auto& row : Data->CoinSetData) AddView(EditorCoinSets, row);
+    for (const auto& arc : Data->CoinCurveData) AddView(EditorCoinCurves, arc);
+}
+
+RETileInstance::~RETileInstance() {
+    Data->SubscribedTiles.Remove(this);
+}
+
+enCellTheme RETileInstance::Theme() const {
+    return CurrentParent ? CurrentParent->CellTheme() : enCellTheme::City;
+}
+
+void RETileInstance::SetPosition(Vec3 position) {
+    m_Position = position;
+    if (GetCurrentTransform()) GetCurrentTransform()->SetLocalPosition(position);
+}
+
+void RETileInstance::Duplicate(const REPowerupData& powerup) {
+    m_SelectNextCreatedObject = true;
+    Data->DuplicatePowerup(powerup);
+}
+
+void RETileInstance::Duplicate(const REObstacleData& obstacle) {
+    m_SelectNextCreatedObject = true;
+    Data->DuplicateObstacle(obstacle);
+}
+
+void RETileInstance::Duplicate(const RECoinData& coin) {
+    m_SelectNextCreatedObject = true;
+    Data->DuplicateCoin(coin);
+}
+
+void RETileInstance::Duplicate(const RECoinSetData& row) {
+    m_SelectNextCreatedObject = true;
+    Data->DuplicateCoinSet(row);
+}
+
+void RETileInstance::Duplicate(const RECoinCurveData& arc) {
+    m_SelectNextCreatedObject = true;
+    Data->DuplicateCoinCurve(arc);
+}
+
+std::vector<REBaseInstance*> RETileInstance::Children() const {
+    std::vector<REBaseInstance*> all;
+    AppendViews(all, EditorPowerups);
+    AppendViews(all, EditorObstacles);
+    AppendViews(all, EditorCoins);
+    AppendViews(all, EditorCoinSets);
+    AppendViews(all, EditorCoinCurves);
+    return all;
+}
+
+int RETileInstance::GetPolyCountIncludingChildren() const {
+    int count = PolyCount();
+    for (const REBaseInstance* child : Children()) count += child->PolyCount();
+    return count;
+}
+
+void RETileInstance::OnPostRender() const {
+    if (!GetCurrentTransform()) return;
+    constexpr float Side = RESettings::TileLength;
+    const Vec3 corner = GetWorldPosition() - Vec3(Side / 2, 0, Side / 2) + RESettings::LineLift;
+    const float step = std::max(RESettings::Gridstep, RESettings::MinGridStep);
+    for (int line = 0; static_cast<float>(line) * step < Side; ++line) {
+        const float offset = static_cast<float>(line) * step;
+        Lines::Draw(corner + Vec3(offset, 0, 0), corner + Vec3(offset, 0, Side), RESettings::GridColor);
+        Lines::Draw(corner + Vec3(0, 0, offset), corner + Vec3(Side, 0, offset), RESettings::GridColor);
+    }
+}
+
+void RETileInstance::OnPowerupCreated(const std::shared_ptr<REPowerupData>& powerup) {
+    AddView(EditorPowerups, powerup);
+}
+
+void RETileInstance::OnPowerupRemoved(const std::shared_ptr<REPowerupData>& powerup) {
+    DropViewsOf(EditorPowerups, powerup);
+}
+
+void RETileInstance::OnObstacleCreated(const std::shared_ptr<REObstacleData>& obstacle) {
+    AddView(EditorObstacles, obstacle);
+}
+
+void RETileInstance::OnObstacleRemoved(const std::shared_ptr<REObstacleData>& obstacle) {
+    DropViewsOf(EditorObstacles, obstacle);
+}
+
+void RETileInstance::OnCoinCreated(const std::shared_ptr<RECoinData>& coin) {
+    AddView(EditorCoins, coin);
+}
+
+void RETileInstance::OnCoinRemoved(const std::shared_ptr<RECoinData>& coin) {
+    DropViewsOf(EditorCoins, coin);
+}
+
+void RETileInstance::OnCoinSetCreated(const std::shared_ptr<RECoinSetData>& row) {
+    AddView(EditorCoinSets, row);
+}
+
+void RETileInstance::OnCoinSetRemoved(const std::shared_ptr<RECoinSetData>& row) {
+    DropViewsOf(EditorCoinSets, row);
+}
+
+void RETileInstance::OnCoinCurveCreated(const std::shared_ptr<RECoinCurveData>& arc) {
+    AddView(EditorCoinCurves, arc);
+}
+
+void RETileInstance::OnCoinCurveRemoved(const std::shared_ptr<RECoinCurveData>& arc) {
+    DropViewsOf(EditorCoinCurves, arc);
+}
+
+template <class View, class Record>
+void RETileInstance::AddView(ViewList<View>& views, const std::shared_ptr<Record>& record) {
+    View& view = *views.emplace_back(std::make_unique<View>(*this, record));
+    if (GetCurrentTransform()) view.AddToScene(GetCurrentTransform());
+    if (std::exchange(m_SelectNextCreatedObject, false)) SelectChildObject(view);
+}
+
+void RETileInstance::SelectChildObject(REBaseInstance& child) {
+    Expanded = true;
+    if (IsHeld(RESettings::CreateAndSelectModifier)) child.OnClickedInHeirarchy();
+}
+
+Object& RETileInstance::BuildPreview() {
+    const std::string_view path = CurrentParent
+                                      ? GetResourcePathFromType(Data->Type(), Theme(), CurrentParent->SegmentLocation())
+                                      : GetResourcePathFromType(Data->Type());
+    Object& preview = Object::Create(Data->Name);
+    MakeSelectable(Resources::Load<TemplatePtr>(path)).SetParent(preview, false);
+    preview.SetLocalPosition(m_Position);
+
+    // The strip between the outer lanes, for the tile's whole length.
+    preview.Add<CellCollisionManager>().CollisionAreas = {
+        {.LeanStart = RESettings::LaneWidth, .LeanEnd = -RESettings::LaneWidth}};
+    return preview;
+}
+
+void RETileInstance::DrawInspector() {
+    Label(Data->Name);
+    Label(fmt::format("Polys: {}", GetPolyCountIncludingChildren()));
+    if (Button("Rename")) {
+        Defer([this] { RunEdit::BaseWindow::GetWindow<RunEdit::RenameDialog>().OpenFor(Data->Name, true); });
+    }
+    Space(16);
+    DrawPolyCounts();
+    Space(16);
+    if (const enCellType type = GUIPopup::List("Type", Data->Type()); type != Data->Type()) Data->SetType(type);
+    Space(16);
+    DrawCreateButtons();
+    Space(16);
+    DrawPlaceButtons();
+}
+
+void RETileInstance::DrawPolyCounts() const {
+    std::vector<std::pair<std::string_view, int>> counts{{"Scenery", PolyCount()}};
+    const auto add = [&counts](std::string_view category, const REBaseInstance& child) {
+        auto found = std::ranges::find(counts, category, &std::pair<std::string_view, int>::first);
+        if (found == counts.end()) found = counts.emplace(found, category, 0);
+        found->second += child.PolyCount();
+    };
+    for (const auto& row : EditorCoinSets) add("Coins", *row);
+    for (const auto& arc : EditorCoinCurves) add("Coins", *arc);
+    for (const auto& obstacle : EditorObstacles) add(EnumName(obstacle->Data->ObsType()), *obstacle);
+    for (const auto& powerup : EditorPowerups) add("Powerups", *powerup);
+    for (const auto& [category, count] : counts) Label(fmt::format("{}: {}", category, count));
+}
+
+void RETileInstance::DrawCreateButtons() {
+    const auto offer = [this](const char* caption, auto create) {
+        if (!Button(caption, 2)) return;
+        Defer([this, create] {
+            m_SelectNextCreatedObject = ShiftHeld();
+            std::invoke(create, *Data);
+        });
+    };
+    offer("+ Powerup", &RETileData::CreateNewPowerup);
+    SameRow();
+    offer("+ Obstacle", &RETileData::CreateNewObstacle);
+    offer("+ Coin Set", &RETileData::CreateNewCoinSet);
+    SameRow();
+    offer("+ Coin Curve", &RETileData::CreateNewCoinCurve);
+}
+
+void RETileInstance::DrawPlaceButtons() {
+    if (!CurrentParent) {
+        if (Button("Remove Tile From Workspace")) Defer([this] { REMain::Instance->RemoveFromWorkspace(*this); });
+        return;
+    }
+    if (Button("Move Up List")) Defer([this] { CurrentParent->MoveTileUpList(*this); });
+    if (Button("Move Down List")) Defer([this] { CurrentParent->MoveTileDownList(*this); });
+    Space(32);
+    if (Button("Remove Tile From Segment")) Defer([this] { CurrentParent->RemoveTileFromList(*this); });
+}
+
+} // namespace tobbin

@@ -1,0 +1,173 @@
+#include "game/editor/re_main.h"
+
+#include "game/editor/objects/re_segment_instance.h"
+#include "game/editor/re_data_store.h"
+#include "game/foundation/files/qv_file.h"
+#include "game/foundation/text/json.h"
+#include "game/world/records/track_json.h"
+#include "platform/assets.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+
+#include <set>
+
+namespace tobbin {
+
+namespace {
+
+using Quorvel::IO::QVFile;
+
+constexpr std::string_view ShippedTiles = "JSON/LevelData/ServerData_Tiles.json";
+constexpr std::string_view ShippedSegments = "JSON/LevelData/ServerData_Segments.json";
+
+std::string TilesFile(std::string_view filename) {
+    return fmt::format("{}_tiles.json", filename);
+}
+
+std::string SegmentsFile(std::string_view filename) {
+    return fmt::format("{}_segments.json", filename);
+}
+
+std::optional<std::string> ReadFromMemory(const std::string& path) {
+    return QVFile::Exists(path) ? std::optional(QVFile::ReadAllText(path)) : std::nullopt;
+}
+
+/// Throws unless the file holds that list.
+std::vector<JsonNode> ParseRecords(std::string_view text, const char* list) {
+    const JsonNode records = JsonNode::Parse(text)[list];
+    if (!records.IsArray()) throw TrackFormatError(fmt::format("there is no list \"{}\"", list));
+    return records.Children();
+}
+
+/// Of records with the same name, only the first is kept.
+bool HasUniqueNames(const std::vector<JsonNode>& records) {
+    std::set<std::string> names;
+    for (const JsonNode& record : records) {
+        if (names.insert(record["Name"].Text()).second) continue;
+        Log::Error("The name \"{}\" is used twice", record["Name"].Text());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool REMain::Save(std::string_view filename, bool saveOnline) {
+    const TrackTexts texts = WriteTexts(IsInTestingMode);
+    if (filename == LevelDataFileName && !WriteShippedFiles(texts)) return false;
+    QVFile::WriteAllText(SegmentsFile(filename), texts.segments);
+    QVFile::WriteAllText(TilesFile(filename), texts.tiles);
+    if (saveOnline) UploadChanges();
+    return true;
+}
+
+void REMain::SaveForStandaloneBuild() {
+    if (Instance) Instance->Save(LevelDataFileName);
+}
+
+REMain::TrackTexts REMain::WriteTexts(bool onlyMarkedForTest) const {
+    std::vector<std::string> tiles, segments;
+    for (const auto& tile : m_MasterTiles) tiles.push_back(tile->ConstructJSONString());
+    for (const auto& segment : m_MasterSegments) {
+        if (!onlyMarkedForTest || segment->ShouldTest()) segments.push_back(segment->ConstructJSONString());
+    }
+    return {WriteTilesFile(tiles), WriteSegmentsFile(segments)};
+}
+
+bool REMain::WriteShippedFiles(const TrackTexts& texts) const {
+    if (m_isTrackIncomplete) {
+        Log::Error("Not saved: the track files were not read whole, so saving would lose the rest. Mend them and press Load.");
+        return false;
+    }
+    const Files::Path tilesFile = Assets::PathToWrite(ShippedTiles);
+    if (!Files::Write(tilesFile, texts.tiles) || !Files::Write(Assets::PathToWrite(ShippedSegments), texts.segments)) {
+        Log::Error("Not saved: the track files could not be written");
+        return false;
+    }
+    Log::Info("Saved {} tiles and {} segments in {}", m_MasterTiles.size(), m_MasterSegments.size(),
+              tilesFile.parent_path().string());
+    return true;
+}
+
+void REMain::UploadChanges() {
+    REDataStore& store = REDataStore::Instance();
+    for (const auto& segment : m_MasterSegments) {
+        if (std::exchange(segment->IsDirty, false)) store.Add(segment->Name(), segment->ConstructJSONString(), false);
+    }
+    for (const auto& tile : m_MasterTiles) {
+        if (std::exchange(tile->IsDirty, false)) store.Add(tile->Name, tile->ConstructJSONString(), true);
+    }
+}
+
+bool REMain::Load(std::string_view filename) {
+    const bool isShipped = filename == LevelDataFileName;
+    const auto tiles = isShipped ? Assets::Read(ShippedTiles) : ReadFromMemory(TilesFile(filename));
+    const auto segments = isShipped ? Assets::Read(ShippedSegments) : ReadFromMemory(SegmentsFile(filename));
+    if (!tiles || !segments) Log::Error("Tile/Segment file doesn't exist");
+
+    const bool isWhole = tiles && segments && ReadTexts(filename, {*tiles, *segments});
+    if (isShipped) m_isTrackIncomplete = !isWhole;
+    if (isWhole) Log::Info("Loaded: there are {} tiles and {} segments", m_MasterTiles.size(), m_MasterSegments.size());
+    m_LastUpdateTime = Clock::Now();
+    return isWhole;
+}
+
+bool REMain::ReadTexts(std::string_view filename, const TrackTexts& texts) {
+    try {
+        const std::vector<JsonNode> tiles = ParseRecords(texts.tiles, "Tiles");
+        const std::vector<JsonNode> segments = ParseRecords(texts.segments, "Segments");
+        bool isWhole = HasUniqueNames(tiles) && HasUniqueNames(segments);
+        for (const JsonNode& tile : tiles) ParseTile(tile);
+        for (const JsonNode& segment : segments) isWhole = ParseSegment(segment) && isWhole;
+        return isWhole;
+    } catch (const std::runtime_error& error) {
+        Log::Error("Error Loading [{}]: {}", filename, error.what());
+        return false;
+    }
+}
+
+void REMain::ParseTile(const JsonNode& tileNode) {
+    std::shared_ptr<RETileData> tile = RETileData::CreateFromJSONNode(tileNode);
+    if (!FindTile(tile->Name)) m_MasterTiles.push_back(std::move(tile));
+}
+
+bool REMain::ParseSegment(const JsonNode& segmentNode, std::string_view name) {
+    const RESegmentData record = RESegmentData::CreateFromJSONNode(segmentNode, name);
+    bool isWhole = ParseEnum<enCellTheme>(segmentNode["theme"].Text()) == record.CellTheme &&
+                   ParseEnum<SegmentSpawnLoc>(segmentNode["location"].Text()) == record.SegmentLocation;
+    for (const std::string& tile : record.Tiles) {
+        if (FindTile(tile)) continue;
+        Log::Error("The segment \"{}\" lists the tile \"{}\", which does not exist", record.Name, tile);
+        isWhole = false;
+    }
+    if (!FindSegment(record.Name)) AddSegment(record);
+    return isWhole;
+}
+
+void REMain::AddSegment(const RESegmentData& record) {
+    RESegmentInstance& segment = *m_MasterSegments.emplace_back(std::make_unique<RESegmentInstance>(record));
+    for (const std::string& name : record.Tiles) {
+        if (auto tile = FindTile(name)) segment.AddTileToSegment(std::move(tile));
+    }
+    segment.IsDirty = false;
+}
+
+void REMain::OnTileLoad(const std::string& name, const std::string& tileData) {
+    TakeDownload(name, [&] { ParseTile(JsonNode::Parse(tileData)); });
+}
+
+void REMain::OnSegmentLoad(const std::string& name, const std::string& segmentData) {
+    TakeDownload(name, [&] { ParseSegment(JsonNode::Parse(segmentData), name); });
+}
+
+void REMain::TakeDownload(std::string_view name, const std::function<void()>& parse) {
+    try {
+        parse();
+        m_HasEverDownloaded = true;
+        m_LastUpdateTime = Clock::Now();
+    } catch (const std::runtime_error& error) {
+        Log::Error("Error Loading [{}]: {}", name, error.what());
+    }
+}
+
+} // namespace tobbin

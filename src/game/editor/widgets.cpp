@@ -1,0 +1,177 @@
+#include "game/editor/widgets.h"
+
+#include "engine/gui/gui.h"
+#include "game/foundation/text/text.h"
+
+#include <fmt/core.h>
+#include <imgui.h>
+
+namespace tobbin {
+
+namespace {
+
+constexpr float NumberWidth = 54;
+constexpr float MaxListWidth = 210;
+
+std::optional<float> ParseFinite(std::string_view text) {
+    const std::optional<float> number = ParseFloat(text);
+    return number && std::isfinite(*number) ? number : std::nullopt;
+}
+
+/// Starts a row with its caption, and leaves a field of that width at the row's right end.
+void Caption(const char* caption, float fieldWidth, bool isInline = false) {
+    ImGui::AlignTextToFramePadding();
+    ImGui::Text("%s:", caption);
+    ImGui::SameLine(isInline ? 0 : ImGui::GetContentRegionMax().x - fieldWidth);
+    ImGui::SetNextItemWidth(fieldWidth);
+}
+
+bool EditText(const char* id, std::string& text) {
+    const auto grow = [](ImGuiInputTextCallbackData* edit) {
+        auto& grown = *static_cast<std::string*>(edit->UserData);
+        grown.resize(static_cast<std::size_t>(edit->BufTextLen));
+        edit->Buf = grown.data();
+        return 0;
+    };
+    return ImGui::InputText(fmt::format("##{}", id).c_str(), text.data(), text.capacity() + 1,
+                            ImGuiInputTextFlags_CallbackResize | ImGuiInputTextFlags_AutoSelectAll, grow, &text);
+}
+
+void TextOverShadows(std::string_view text, Color color, std::initializer_list<Vec2> shadows) {
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    const float width = ImGui::GetContentRegionAvail().x;
+    for (const Vec2 offset : shadows) {
+        ImGui::GetWindowDrawList()->AddText(nullptr, 0, {at.x + offset.x, at.y + offset.y}, IM_COL32_BLACK,
+                                            text.begin(), text.end(), width);
+    }
+    ImGui::PushStyleColor(ImGuiCol_Text, {color.r, color.g, color.b, color.a});
+    ImGui::TextWrapped("%.*s", static_cast<int>(text.size()), text.data());
+    ImGui::PopStyleColor();
+}
+
+} // namespace
+
+namespace REUtility {
+
+void Label(std::string_view text, Color color) {
+    TextOverShadows(text, color, {{1, 1}, {-1, -1}, {-1, 1}, {1, -1}});
+}
+
+void Title(std::string_view text) {
+    Gui::PushBoldFont();
+    TextOverShadows(text, Color::White, {{1, 1}});
+    Gui::PopFont();
+}
+
+bool Row(const std::string& text, bool selected) {
+    if (selected) Gui::PushBoldFont();
+    ImGui::Selectable(text.c_str(), selected);
+    if (selected) Gui::PopFont();
+    return ImGui::IsItemClicked(ImGuiMouseButton_Left) || ImGui::IsItemClicked(ImGuiMouseButton_Right) ||
+           ImGui::IsItemClicked(ImGuiMouseButton_Middle);
+}
+
+bool Button(const char* caption, int across) {
+    const float gap = ImGui::GetStyle().ItemSpacing.x;
+    const float row = ImGui::GetWindowContentRegionMax().x - ImGui::GetWindowContentRegionMin().x;
+    return ImGui::Button(caption, {(row + gap) / static_cast<float>(across) - gap, 0});
+}
+
+bool RedButton(const char* caption) {
+    ImGui::PushStyleColor(ImGuiCol_Text, {1, 0.35f, 0.3f, 1});
+    const bool pressed = Button(caption);
+    ImGui::PopStyleColor();
+    return pressed;
+}
+
+bool Toggle(const char* caption, bool value) {
+    ImGui::Checkbox(caption, &value);
+    return value;
+}
+
+bool TextField(const char* id, std::string& text) {
+    ImGui::SetNextItemWidth(ImGui::GetContentRegionAvail().x);
+    return EditText(id, text);
+}
+
+void Space(float pixels) {
+    ImGui::Dummy({0, pixels - ImGui::GetStyle().ItemSpacing.y});
+}
+
+void SameRow() {
+    ImGui::SameLine();
+}
+
+Panel::Panel(const char* name, const Rect& rect, Look look) {
+    ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
+                             ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoFocusOnAppearing;
+    if (look == Look::Overlay) flags |= ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoScrollbar;
+    ImGui::SetNextWindowPos({rect.x, rect.y});
+    ImGui::SetNextWindowSize({rect.width, rect.height});
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
+    ImGui::Begin(name, nullptr, flags);
+    ImGui::PopStyleVar();
+}
+
+Panel::~Panel() {
+    ImGui::End();
+}
+
+ScrollBox::ScrollBox(int rowsBelow) {
+    ImGui::BeginChild("List", {0, -ImGui::GetFrameHeightWithSpacing() * static_cast<float>(rowsBelow)}, true,
+                      ImGuiWindowFlags_HorizontalScrollbar);
+}
+
+ScrollBox::~ScrollBox() {
+    ImGui::EndChild();
+}
+
+} // namespace REUtility
+
+float REGUIFloatWidget::OnDraw(float value) {
+    if (!m_isEdited && m_Value != value) m_TextString = FormatNumber(m_Value.emplace(value));
+
+    Caption(m_Name, NumberWidth, m_isInline);
+    ImGui::PushID(this);
+    m_isEdited = EditText(m_Name, m_TextString) || m_isEdited;
+    ImGui::PopID();
+    if (!m_isEdited || ImGui::IsItemActive()) return value;
+
+    m_isEdited = false;
+    return m_Value.emplace(ParseFinite(m_TextString).value_or(value));
+}
+
+int REGUIFloatWidget::OnDraw(int value) {
+    return SaturateToInt(OnDraw(static_cast<float>(value)));
+}
+
+Vec3 REGUIVector3Widget::OnDraw(Vec3 value) {
+    value.x = m_XWidget.OnDraw(value.x);
+    ImGui::SameLine();
+    value.y = m_YWidget.OnDraw(value.y);
+    ImGui::SameLine();
+    value.z = m_ZWidget.OnDraw(value.z);
+    return value;
+}
+
+int GUIPopup::List(const char* caption, std::span<const std::string_view> items, int selected) {
+    const float room = ImGui::GetContentRegionAvail().x - ImGui::CalcTextSize(caption).x - 2 * ImGui::GetStyle().ItemSpacing.x;
+    Caption(caption, std::min(room, MaxListWidth));
+    const std::string shown(items[static_cast<std::size_t>(selected)]);
+    if (!ImGui::BeginCombo(fmt::format("##{}", caption).c_str(), shown.c_str(), ImGuiComboFlags_HeightLarge)) return selected;
+
+    int picked = selected;
+    for (int index = 0; const std::string_view item : items) {
+        if (ImGui::Selectable(std::string(item).c_str(), index == selected)) picked = index;
+        if (index++ == selected) ImGui::SetItemDefaultFocus();
+    }
+    ImGui::EndCombo();
+    return picked;
+}
+
+float EditorGUIWidget::FloatArea(const char* title, std::string& text, float fallback) {
+    Caption(title, NumberWidth);
+    return EditText(title, text) ? ParseFinite(text).value_or(fallback) : fallback;
+}
+
+} // namespace tobbin

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+namespace tobbin::RunEdit {
+
+/// A floating window of the editor. There is one of each kind, which keeps its state while it is closed.
+class BaseWindow {
+public:
+    /// Made when it is first asked for.
+    template <class Window>
+    static Window& GetWindow() {
+        for (const auto& window : Windows()) {
+            if (auto* found = dynamic_cast<Window*>(window.get())) return *found;
+        }
+        return static_cast<Window&>(*Windows().emplace_back(std::make_unique<Window>()));
+    }
+    static void DrawAllWindows();
+    static void DestroyAllWindows() { Windows().clear(); }
+
+    virtual ~BaseWindow() = default;
+
+    /// Also brings it to the front, and back onto the screen if it is out of reach.
+    virtual void Open();
+    void Close() { m_IsOpen = false; }
+    bool IsOpen() const { return m_IsOpen; }
+
+protected:
+    BaseWindow(const char* title, const Rect& rect) : m_WindowName(title), m_WindowRect(rect) {}
+
+    static Rect Centred(float width, float height);
+    static Rect BesideToolbox(float width, float height);
+
+    /// Runs the action at the controller's next step.
+    static void Defer(std::function<void()> action);
+
+private:
+    static std::vector<std::unique_ptr<BaseWindow>>& Windows();
+
+    void DrawWindowFrame();
+    virtual void DrawWindow() = 0;
+
+    const char* m_WindowName;
+    Rect m_WindowRect;
+    bool m_IsOpen = false;
+    bool m_hasJustOpened = false;
+};
+
+} // namespace tobbin::RunEdit

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/editor/windows/base_window.h"
+
+namespace tobbin::RunEdit {
+
+/// A list of every segment or every tile, narrowed by a search, of which one can be highlighted.
+class ExplorerWindow : public BaseWindow {
+public:
+    void Open() override;
+
+protected:
+    explicit ExplorerWindow(const char* title);
+
+    void DrawSearch();
+
+    /// Whether the name holds the search text, in the same case.
+    bool Matches(std::string_view name) const { return name.find(m_SearchTerm) != std::string_view::npos; }
+    void DrawRow(const std::string& label, const std::string& name);
+
+    std::string m_highlighted; ///< A name, which may no longer be anything's.
+
+private:
+    std::string m_SearchTerm;
+};
+
+class SegmentExplorerWindow : public ExplorerWindow {
+public:
+    SegmentExplorerWindow() : ExplorerWindow("Segment Explorer") {}
+
+private:
+    void DrawWindow() override;
+    void DrawList();
+};
+
+class TileExplorerWindow : public ExplorerWindow {
+public:
+    TileExplorerWindow() : ExplorerWindow("Tile Explorer") {}
+
+private:
+    void DrawWindow() override;
+    void DrawList();
+};
+
+} // namespace tobbin::RunEdit
