@@ -7,6 +7,7 @@ namespace tobbin::content {
 void RegisterAll() {
     RegisterPreloaderScene();
     RegisterMainScene();
+    RegisterEditorScene();
 }
 
 } // namespace tobbin::content

@@ -158,8 +158,16 @@ bool Engine::IsQuitRequested() {
 }
 
 void Engine::RunQuitHandlers() {
+    if (!std::exchange(loop.hasQuit, true)) RunSaveHandlers();
+}
+
+bool Engine::IsQuitting() {
+    return loop.hasQuit;
+}
+
+void Engine::RunSaveHandlers() {
     // A scene that never started has loaded nothing, and would save its blank state over the player's.
-    if (!std::exchange(loop.hasQuit, true) && Scenes::HasStarted()) Lifecycle::NotifyQuit();
+    if (Scenes::HasStarted()) Lifecycle::NotifyQuit();
 }
 
 void Engine::AdvanceTime(float realSeconds) {

@@ -43,6 +43,10 @@ public:
 
     /// Calls OnAppQuit, once.
     static void RunQuitHandlers();
+    static bool IsQuitting();
+
+    /// Calls OnAppQuit although the program goes on, so that a scene about to be abandoned saves what it would at exit.
+    static void RunSaveHandlers();
 
 private:
     static void AdvanceTime(float realSeconds);

@@ -30,6 +30,10 @@ Mat4 Camera::ViewMatrix() const {
 }
 
 Mat4 Camera::ProjectionMatrix() const {
+    if (orthographicSize > 0) {
+        const float halfWidth = orthographicSize * Screen::Aspect();
+        return glm::ortho(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearPlane, farPlane);
+    }
     const float widening = std::max(1.0f, narrowestAspect / Screen::Aspect());
     const float angle = 2 * std::atan(std::tan(fieldOfView * DegToRad / 2) * widening);
     return glm::perspective(angle, Screen::Aspect(), nearPlane, farPlane);
@@ -37,12 +41,14 @@ Mat4 Camera::ProjectionMatrix() const {
 
 Vec3 Camera::WorldToScreen(Vec3 point) const {
     const Vec4 clip = ProjectionMatrix() * ViewMatrix() * Vec4(point, 1);
-    return {(Vec2(clip) / clip.w + 1.0f) / 2.0f * Screen::Size(), clip.w};
+    return {(Vec2(clip) / clip.w + 1.0f) / 2.0f * Screen::Size(),
+            glm::dot(point - Self().Position(), Self().Forward())};
 }
 
 Ray Camera::ScreenPointToRay(Vec2 pixel) const {
     const Mat4 projection = ProjectionMatrix();
     const Vec2 slope = (pixel / Screen::Size() * 2.0f - 1.0f) / Vec2(projection[0].x, projection[1].y);
+    if (orthographicSize > 0) return {Self().Position() + Self().Rotation() * Vec3(slope, 0), Self().Forward()};
     return {Self().Position(), Self().Rotation() * glm::normalize(Vec3(slope, 1))};
 }
 

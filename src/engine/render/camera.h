@@ -13,7 +13,8 @@ public:
     static Ref<Camera> Main();
     static std::span<Camera* const> All();
 
-    float fieldOfView = 60; ///< Vertical, in degrees.
+    float fieldOfView = 60;     ///< Vertical, in degrees.
+    float orthographicSize = 0; ///< Above 0, it shows twice this height with no perspective.
     float nearPlane = 0.3f;
     float farPlane = 200;
     std::int32_t layers = ~0;        ///< A bit for each layer that it draws.

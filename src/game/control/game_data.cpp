@@ -122,6 +122,30 @@ void GameData::ResetData() {
     ResurrectionCooldownLeft = GameConstants::ResurrectionTimeout;
 }
 
+void GameData::ResetSession() {
+    ResetData();
+    GameState = GameState::MainMenu;
+    IsPaused = JustRun = WatchingVid = JustShownAd = IsInTutorial = GotMysteryBoxThisRun = false;
+    CurrentSubTheme = enCellSubTheme::InnerCity;
+    TileSpawnList.clear();
+    TileForceSpawnList.clear();
+
+    PlayerCurrentCell = nullptr;
+    PlayerPosition = {};
+    PlayerTimer = CameraZRotation = 0;
+    HelicopterMod = UpdateTimeMultiplier = TutorialSpeed = 1;
+
+    InnerScoreMultiplier = PickupMultipier = CoinMultiplier = 1;
+    MagnetTimeRemaining = CoinMultiplierTimeRemaining = ScoreMultiplierTimeRemaining = -10000;
+    DoubleJumpTimeRemaining = -1000;
+    BoostingTimeRemaining = -100;
+    HelmetTimeRemaining = SuperBoostTime = GliderPower = ResurrectionTimeLeft = 0;
+    IsBoosting = IsSuperBoosting = IsScoreBoosting = ShouldDeathRocket = DeathRocketUsedThisRun = false;
+    IsResurrectionActive = IsSuperResurrectionActive = false;
+    CanUseHelmet = CanUpdateGlider = true;
+    BoughtResurrectionsThisRun = ChavTilesRemaining = 0;
+}
+
 void GameData::SetCoinsToSpend(int coins) {
     if (coins < s_coinsToSpend) {
         Achievements::AddProgressToAchievements(AchievementType::SpendCoins,

@@ -45,6 +45,9 @@ public:
     /// Clears the counters of a run, as each one starts.
     static void ResetData();
 
+    /// Also puts back the state of play, as when the program starts. For a run that was abandoned part-way.
+    static void ResetSession();
+
     /// Setting it reports spending, or wealth, to the achievements.
     static int CoinsToSpend() { return s_coinsToSpend; }
     static void SetCoinsToSpend(int coins);

@@ -18,8 +18,8 @@ Bounds CellCollisionManager::WorldBox(const CellCollisionArea& area) const {
     constexpr float Height = 0.6f, HalfLength = RESettings::TileLength / 2;
     const Vec3 centre = Self().Position();
     Bounds box;
-    for (const Vec3 corner : {Vec3(-area.LeanStart, 0, Lerp(HalfLength, -HalfLength, area.LengthStart)),
-                              Vec3(-area.LeanEnd, Height, Lerp(HalfLength, -HalfLength, area.LengthEnd))}) {
+    for (const Vec3& corner : {Vec3(-area.LeanStart, 0, Lerp(HalfLength, -HalfLength, area.LengthStart)),
+                               Vec3(-area.LeanEnd, Height, Lerp(HalfLength, -HalfLength, area.LengthEnd))}) {
         box.Include(RotateAroundPoint(centre + corner, centre, Self().Rotation()));
     }
     return box;

@@ -73,7 +73,8 @@ REDataStore::AsyncRunner& REDataStore::GetRunner() {
 Routine REDataStore::AsyncAdd(std::string name, std::string data, bool isTile) {
     QVPHPRequest request = MakeRequest("level/add", {{"n", name}, {"d", data}, {"t", KindFlag(isTile)}});
     co_await request.PerformRequest(UsingPOST);
-    if (Succeeded(request, "store " + name)) Log::Info("Successfully updated {}: {}", isTile ? "tile" : "segment", name);
+    if (Succeeded(request, "store " + name))
+        Log::Info("Successfully updated {}: {}", isTile ? "tile" : "segment", name);
 }
 
 Routine REDataStore::AsyncRename(std::string oldName, std::string newName, bool isTile) const {

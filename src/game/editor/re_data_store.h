@@ -26,10 +26,10 @@ public:
     Event<const std::string&, const std::string&, bool> OnRenameSuccess;
     Event<const std::string&, bool> OnDeleteResponse;
 
-private:
     /// Runs the requests, across scene loads.
     class AsyncRunner : public Component {};
 
+private:
     AsyncRunner& GetRunner();
     static Routine AsyncAdd(std::string name, std::string data, bool isTile);
     Routine AsyncRename(std::string oldName, std::string newName, bool isTile) const;

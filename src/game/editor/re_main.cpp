@@ -1,3 +1,4 @@
+// The editor's controller: its frame step, the selection and the camera.
 #include "game/editor/re_main.h"
 
 #include "engine/core/input.h"
@@ -71,9 +72,11 @@ void REMain::RunPendingOperations() {
 void REMain::UpdateGrid() {
     constexpr float ChangePerSecond = 0.2f;
     const float change = ChangePerSecond * Time::Delta();
-    RESettings::Gridstep = std::max(RESettings::Gridstep + HeldAxis(Key::Minus, Key::Equals) * change, RESettings::MinGridStep);
+    RESettings::Gridstep =
+        std::max(RESettings::Gridstep + HeldAxis(Key::Minus, Key::Equals) * change, RESettings::MinGridStep);
     if (IsHeld(Key::Backspace)) RESettings::Gridstep = RESettings::GridStepDefault;
-    TestingSpeed = std::clamp(TestingSpeed + HeldAxis(Key::Comma, Key::Period) * change, MinTestingSpeed, MaxTestingSpeed);
+    TestingSpeed =
+        std::clamp(TestingSpeed + HeldAxis(Key::Comma, Key::Period) * change, MinTestingSpeed, MaxTestingSpeed);
 }
 
 // The selection.
@@ -97,7 +100,8 @@ void REMain::UnselectObjectIfSelected(REBaseInstance& object) {
 }
 
 void REMain::UnselectAllObjects() {
-    for (const Ref<REBaseInstance>& object : std::exchange(m_SelectedHierarchyObjects, {})) object->OnLostFocusInHeirarchy();
+    for (const Ref<REBaseInstance>& object : std::exchange(m_SelectedHierarchyObjects, {}))
+        object->OnLostFocusInHeirarchy();
 }
 
 void REMain::ScheduleSelectHeirarchyObject(RESelectableObject& selectable) {
@@ -130,8 +134,10 @@ void REMain::UpdateCamera() {
         SetCameraTarget(sum / static_cast<float>(m_SelectedHierarchyObjects.size()));
     }
     constexpr float AimDamping = 10;
-    m_CameraTarget->SetPosition(Lerp(m_CameraTarget->Position(), m_CameraTargetTargetPosition, AimDamping * Time::Delta()));
-    m_CameraTarget->Rotate(Axis::Up * HeldAxis(Key::Right, Key::Left) * RESettings::CameraRotationSpeed * Time::Delta());
+    m_CameraTarget->SetPosition(
+        Lerp(m_CameraTarget->Position(), m_CameraTargetTargetPosition, AimDamping * Time::Delta()));
+    m_CameraTarget->Rotate(Axis::Up * HeldAxis(Key::Right, Key::Left) * RESettings::CameraRotationSpeed *
+                           Time::Delta());
     ZoomCamera();
 
     // Without perspective, it shows as much around its target as it does with.
@@ -143,7 +149,8 @@ void REMain::UpdateCamera() {
 void REMain::ZoomCamera() {
     constexpr float ZoomPerNotch = 0.1f, SlowestBelow = 0.1f, Nearest = 0.01f, Furthest = 20;
     const float notches = Gui::WantsMouse() ? 0 : Input::WheelDelta();
-    const float input = (HeldAxis(Key::Up, Key::Down) * Time::Delta() - notches * ZoomPerNotch) * RESettings::CameraZoomSpeed;
+    const float input =
+        (HeldAxis(Key::Up, Key::Down) * Time::Delta() - notches * ZoomPerNotch) * RESettings::CameraZoomSpeed;
     const auto zoomed = [&](float factor) {
         return std::clamp(factor + input * std::max(factor, SlowestBelow), Nearest, Furthest);
     };

@@ -128,7 +128,7 @@ public:
     std::vector<std::function<void()>> PendingGUIOperations;
     bool RequiresRefresh = false; ///< The workspace is to be laid out again.
 
-    /// Set by the scene, in the alphabetical order of their themes.
+    /// Set by the scene.
     std::array<Ref<TobbinRunEnvironment>, ThemeCount> environments;
     Ref<TobbinRunEnvironment> EnvironmentOf(enCellTheme theme) const;
 
@@ -163,7 +163,7 @@ private:
     bool ReadTexts(std::string_view filename, const TrackTexts& texts);
     bool WriteShippedFiles(const TrackTexts& texts) const;
     void UploadChanges();
-    void AddSegment(const RESegmentData& record);
+    RESegmentInstance& AddSegment(const RESegmentData& record);
     void OnTileLoad(const std::string& name, const std::string& tileData);
     void OnSegmentLoad(const std::string& name, const std::string& segmentData);
     void TakeDownload(std::string_view name, const std::function<void()>& parse);

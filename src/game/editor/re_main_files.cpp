@@ -1,3 +1,4 @@
+// The editor's controller: the track files and the track store's downloads.
 #include "game/editor/re_main.h"
 
 #include "game/editor/objects/re_segment_instance.h"
@@ -76,7 +77,8 @@ REMain::TrackTexts REMain::WriteTexts(bool onlyMarkedForTest) const {
 
 bool REMain::WriteShippedFiles(const TrackTexts& texts) const {
     if (m_isTrackIncomplete) {
-        Log::Error("Not saved: the track files were not read whole, so saving would lose the rest. Mend them and press Load.");
+        Log::Error(
+            "Not saved: the track files were not read whole, so saving would lose the rest. Mend them and press Load.");
         return false;
     }
     const Files::Path tilesFile = Assets::PathToWrite(ShippedTiles);
@@ -144,12 +146,13 @@ bool REMain::ParseSegment(const JsonNode& segmentNode, std::string_view name) {
     return isWhole;
 }
 
-void REMain::AddSegment(const RESegmentData& record) {
+RESegmentInstance& REMain::AddSegment(const RESegmentData& record) {
     RESegmentInstance& segment = *m_MasterSegments.emplace_back(std::make_unique<RESegmentInstance>(record));
     for (const std::string& name : record.Tiles) {
         if (auto tile = FindTile(name)) segment.AddTileToSegment(std::move(tile));
     }
     segment.IsDirty = false;
+    return segment;
 }
 
 void REMain::OnTileLoad(const std::string& name, const std::string& tileData) {

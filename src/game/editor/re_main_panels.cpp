@@ -1,3 +1,4 @@
+// The editor's controller: its panels and its log.
 #include "game/editor/re_main.h"
 
 #include "engine/core/screen.h"

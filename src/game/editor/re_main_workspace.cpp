@@ -1,3 +1,4 @@
+// The editor's controller: its lists of tiles and segments, and the workspace.
 #include "game/editor/re_main.h"
 
 #include "game/editor/objects/re_segment_instance.h"

@@ -27,7 +27,8 @@ bool ShiftHeld() {
 }
 
 bool CommandControlHeld() {
-    return std::ranges::any_of(std::array{Key::LeftControl, Key::RightControl, Key::LeftCommand, Key::RightCommand}, IsHeld);
+    return std::ranges::any_of(std::array{Key::LeftControl, Key::RightControl, Key::LeftCommand, Key::RightCommand},
+                               IsHeld);
 }
 
 bool DuplicatePressed() {
@@ -66,7 +67,8 @@ void ApplyMouseSelectorsToSceneObject(Object& object, REBaseInstance& owner) {
 
 int CalculateObjectTriangleCount(const Object& object) {
     int count = 0;
-    object.ForEach<MeshRenderer>([&](const MeshRenderer& each) { count += each.mesh ? each.mesh->TriangleCount() : 0; });
+    object.ForEach<MeshRenderer>(
+        [&](const MeshRenderer& each) { count += each.mesh ? each.mesh->TriangleCount() : 0; });
     return count;
 }
 
@@ -87,7 +89,8 @@ namespace {
 MaterialPtr Cached(std::map<TexturePtr, MaterialPtr>& cache, const TexturePtr& texture, Blend blend, float alpha = 1) {
     if (!texture) return nullptr;
     MaterialPtr& material = cache[texture];
-    if (!material) material = MakeMaterial({.color = {1, 1, 1, alpha}, .texture = texture, .blend = blend, .lit = false});
+    if (!material)
+        material = MakeMaterial({.color = {1, 1, 1, alpha}, .texture = texture, .blend = blend, .lit = false});
     return material;
 }
 

@@ -40,7 +40,7 @@ bool EditText(const char* id, std::string& text) {
 void TextOverShadows(std::string_view text, Color color, std::initializer_list<Vec2> shadows) {
     const ImVec2 at = ImGui::GetCursorScreenPos();
     const float width = ImGui::GetContentRegionAvail().x;
-    for (const Vec2 offset : shadows) {
+    for (const Vec2& offset : shadows) {
         ImGui::GetWindowDrawList()->AddText(nullptr, 0, {at.x + offset.x, at.y + offset.y}, IM_COL32_BLACK,
                                             text.begin(), text.end(), width);
     }
@@ -105,7 +105,8 @@ void SameRow() {
 Panel::Panel(const char* name, const Rect& rect, Look look) {
     ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
                              ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoFocusOnAppearing;
-    if (look == Look::Overlay) flags |= ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoScrollbar;
+    if (look == Look::Overlay)
+        flags |= ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoScrollbar;
     ImGui::SetNextWindowPos({rect.x, rect.y});
     ImGui::SetNextWindowSize({rect.width, rect.height});
     ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
@@ -132,9 +133,7 @@ float REGUIFloatWidget::OnDraw(float value) {
     if (!m_isEdited && m_Value != value) m_TextString = FormatNumber(m_Value.emplace(value));
 
     Caption(m_Name, NumberWidth, m_isInline);
-    ImGui::PushID(this);
     m_isEdited = EditText(m_Name, m_TextString) || m_isEdited;
-    ImGui::PopID();
     if (!m_isEdited || ImGui::IsItemActive()) return value;
 
     m_isEdited = false;
@@ -146,19 +145,23 @@ int REGUIFloatWidget::OnDraw(int value) {
 }
 
 Vec3 REGUIVector3Widget::OnDraw(Vec3 value) {
+    ImGui::PushID(this);
     value.x = m_XWidget.OnDraw(value.x);
     ImGui::SameLine();
     value.y = m_YWidget.OnDraw(value.y);
     ImGui::SameLine();
     value.z = m_ZWidget.OnDraw(value.z);
+    ImGui::PopID();
     return value;
 }
 
 int GUIPopup::List(const char* caption, std::span<const std::string_view> items, int selected) {
-    const float room = ImGui::GetContentRegionAvail().x - ImGui::CalcTextSize(caption).x - 2 * ImGui::GetStyle().ItemSpacing.x;
+    const float room =
+        ImGui::GetContentRegionAvail().x - ImGui::CalcTextSize(caption).x - 2 * ImGui::GetStyle().ItemSpacing.x;
     Caption(caption, std::min(room, MaxListWidth));
     const std::string shown(items[static_cast<std::size_t>(selected)]);
-    if (!ImGui::BeginCombo(fmt::format("##{}", caption).c_str(), shown.c_str(), ImGuiComboFlags_HeightLarge)) return selected;
+    if (!ImGui::BeginCombo(fmt::format("##{}", caption).c_str(), shown.c_str(), ImGuiComboFlags_HeightLarge))
+        return selected;
 
     int picked = selected;
     for (int index = 0; const std::string_view item : items) {

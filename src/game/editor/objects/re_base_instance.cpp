@@ -49,7 +49,9 @@ void REBaseInstance::DrawInspectorWindow() {
     ImGui::SameLine(ImGui::GetContentRegionMax().x - CloseWidth);
     if (ImGui::Button("_", {CloseWidth, 0})) Defer([this] { REMain::Instance->UnselectObjectIfSelected(*this); });
     ImGui::Separator();
+    ImGui::PushID(this); // A field that is being typed in must not pass to the next object selected.
     DrawInspector();
+    ImGui::PopID();
 }
 
 void REBaseInstance::DrawGUIInHierarchy(int level) {

@@ -36,7 +36,7 @@ template <class Record, class Owner>
 void RECoinGroupInstance<Record, Owner>::OnCoinsMoved() {
     this->SetDirty();
     const Ref<Object> group = this->GetCurrentTransform();
-    for (int index = 0; const Vec3 position : this->Data->CoinPositions()) {
+    for (int index = 0; const Vec3& position : this->Data->CoinPositions()) {
         if (const Ref<Object> coin = group ? group->Child(index++) : nullptr) coin->SetLocalPosition(position);
     }
 }
@@ -44,7 +44,7 @@ void RECoinGroupInstance<Record, Owner>::OnCoinsMoved() {
 template <class Record, class Owner>
 Object& RECoinGroupInstance<Record, Owner>::BuildPreview() {
     Object& group = Object::Create("Coins");
-    for (const Vec3 position : this->Data->CoinPositions()) {
+    for (const Vec3& position : this->Data->CoinPositions()) {
         Object& coin = this->MakeSelectable(Resources::Load<TemplatePtr>(CoinModelPath));
         coin.SetParent(group, false);
         coin.SetLocalPosition(position);

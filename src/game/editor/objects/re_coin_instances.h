@@ -62,7 +62,8 @@ private:
 };
 
 /// A view of the coins along a jump.
-class RECoinCurveInstance final : public RECoinGroupInstance<RECoinCurveData, RETileInstance>, private RECoinCurveListener {
+class RECoinCurveInstance final : public RECoinGroupInstance<RECoinCurveData, RETileInstance>,
+                                  private RECoinCurveListener {
 public:
     RECoinCurveInstance(RETileInstance& parent, std::shared_ptr<RECoinCurveData> data);
     ~RECoinCurveInstance() override { Data->SubscribedEditorCoinSets.Remove(this); }

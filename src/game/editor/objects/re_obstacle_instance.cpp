@@ -65,7 +65,8 @@ void REObstacleInstance::RemoveFromTile() {
 void REObstacleInstance::OnPostRender() const {
     TileParent.OnPostRender();
     const Vec3 tile = TileParent.GetWorldPosition() + RESettings::LineLift;
-    if (Moves()) Lines::Draw(tile + Data->StartPosition(), tile + Data->EndPosition(), RESettings::LineObstaclePositionColor);
+    if (Moves())
+        Lines::Draw(tile + Data->StartPosition(), tile + Data->EndPosition(), RESettings::LineObstaclePositionColor);
     const Vec3 origin = GetWorldPosition() + RESettings::LineLift;
     Lines::DrawBox({origin + m_bounds.min, origin + m_bounds.max}, RESettings::BoundsColor);
 }
@@ -103,7 +104,8 @@ void REObstacleInstance::OnCoinSetRemoved(const std::shared_ptr<RECoinSetData>& 
 /// The very model that a run would use, if it can be seen; otherwise the one at the editor's own path.
 TemplatePtr REObstacleInstance::Model() const {
     const KXObstacleType type = Data->ObsType();
-    const bool isTrigger = type == KXObstacleType::SCAFFOLD_TRIGGER_START || type == KXObstacleType::SCAFFOLD_TRIGGER_END;
+    const bool isTrigger =
+        type == KXObstacleType::SCAFFOLD_TRIGGER_START || type == KXObstacleType::SCAFFOLD_TRIGGER_END;
     const TemplatePtr& inGame = (*TobbinRunEnvironment::Of(TileParent.Theme())->obstaclePack)[type];
     if (inGame && !isTrigger) return inGame;
     return Resources::Load<TemplatePtr>(GetMeshResourcePathFromType(type, TileParent.Theme()));

@@ -110,7 +110,8 @@ void RESegmentInstance::DrawInspector() {
 }
 
 void RESegmentInstance::DrawButtonsWidget() {
-    if (Button("Create New Tile", 2)) Defer([this] { BaseWindow::GetWindow<RunEdit::CreateTileDialog>().OpenFor(this); });
+    if (Button("Create New Tile", 2))
+        Defer([this] { BaseWindow::GetWindow<RunEdit::CreateTileDialog>().OpenFor(this); });
     SameRow();
     if (Button("Add Existing Tile", 2)) BaseWindow::GetWindow<RunEdit::TileExplorerWindow>().Open();
     Space(32);

@@ -50,7 +50,8 @@ void BaseWindow::DrawWindowFrame() {
         ImGui::SetNextWindowFocus();
     }
     if (ImGui::Begin(m_WindowName, &m_IsOpen, ImGuiWindowFlags_NoCollapse)) {
-        m_WindowRect = {ImGui::GetWindowPos().x, ImGui::GetWindowPos().y, ImGui::GetWindowWidth(), ImGui::GetWindowHeight()};
+        m_WindowRect = {ImGui::GetWindowPos().x, ImGui::GetWindowPos().y, ImGui::GetWindowWidth(),
+                        ImGui::GetWindowHeight()};
         DrawWindow();
     }
     ImGui::End();

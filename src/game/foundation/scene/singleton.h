@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/engine.h"
 #include "engine/prelude.h"
 #include "engine/scene/scenes.h"
 
@@ -44,7 +45,7 @@ protected:
         Constructor();
     }
 
-    void OnAppQuit() override { s_quitting = true; }
+    void OnAppQuit() override { s_quitting = Engine::IsQuitting(); }
 
 private:
     static inline Ref<T> s_instance;
