@@ -24,7 +24,7 @@ void Lobby(const MeshBuilder& m) {
 
 void GlassWings(const MeshBuilder& m) {
     m.Cylinder({0, 2.2f, 0}, 0.95f, 2.3f, Indigo);
-    for (const Vec3 at : {Vec3{1.3f, 2.9f, 0.3f}, {-1.4f, 3.55f, 0}}) {
+    for (const Vec3& at : {Vec3{1.3f, 2.9f, 0.3f}, {-1.4f, 3.55f, 0}}) {
         m.Extrude(at, RoundedOutline({2.9f, 1.25f}, 0.55f), 2.2f, Shell, 0.08f);
         m.Extrude(at + Vec3(0, 0, 0.05f), RoundedOutline({2.5f, 0.88f}, 0.42f), 2.2f, Magenta);
         m.Extrude(at + Vec3(0, 0, 0.08f), RoundedOutline({2.36f, 0.74f}, 0.36f), 2.2f, Glass);
@@ -41,7 +41,8 @@ void Saucer(const MeshBuilder& m) {
 void Observatory(const MeshBuilder& m) {
     const MeshBuilder dome = m.At(0, 5.3f, 0);
     dome.Sides(16).Dome({}, {1.45f, 1.35f, 1.45f}, Glass);
-    for (const MeshBuilder& rib : dome.Turned(30).Sides(4).Around(3)) rib.Tube(ArcPath({}, {1.46f, 1.36f}, 0, 180, 10), 0.05f, Shell);
+    for (const MeshBuilder& rib : dome.Turned(30).Sides(4).Around(3))
+        rib.Tube(ArcPath({}, {1.46f, 1.36f}, 0, 180, 10), 0.05f, Shell);
     dome.Sides(8).Capsule({-0.7f, 0.7f, 0.4f}, {-1.7f, 1.5f, 0.6f}, 0.14f, Shell, 0.25f);
 }
 
@@ -67,7 +68,8 @@ void LaunchPad(const MeshBuilder& m) {
 void Gantry(const MeshBuilder& m) {
     const MeshBuilder mast = m.At(0.95f, 0.3f, -0.4f);
     for (const MeshBuilder& side : mast.BothSides()) side.Block({0.22f, 0, 0}, {0.09f, 3.3f, 0.3f}, 0xff8a2b);
-    for (const MeshBuilder& bay : mast.Row(6, {}, {0, 2.7f, 0})) bay.Beam({-0.22f, 0, 0.1f}, {0.22f, 0.55f, 0.1f}, 0.07f, 0xffc83c);
+    for (const MeshBuilder& bay : mast.Row(6, {}, {0, 2.7f, 0}))
+        bay.Beam({-0.22f, 0, 0.1f}, {0.22f, 0.55f, 0.1f}, 0.07f, 0xffc83c);
     mast.Box({-0.3f, 2.6f, 0.1f}, {0.9f, 0.12f, 0.3f}, 0xff8a2b);
 }
 
@@ -132,12 +134,13 @@ void Planet(const MeshBuilder& m) {
 
 HouseDesign FutureHouse() {
     constexpr Vec3 Level{90, 0, 0};
-    return {[](const MeshBuilder& m) { Plot(m, 0x37327e, Cyan, Glow(0x8a7cf5, 0.6f)); },
-            {{MainSite, {{{Lobby}, {GlassWings}, {Saucer}, {Observatory}, {Spire, {{0, 7.2f, 0}, {75, 0, 0}, Halo}}}}},
-             {LeftSite, {{{LaunchPad}, {Gantry}, {Boosters}, {NoseCone},
-                          {Countdown, {{0.95f, 4.1f, -0.4f}, -Level, Radar}}}}},
-             {RightSite, {{{CrystalBed}, {NeonPalm}, {HoverCar}, {Projector},
-                           {Planet, {{0.35f, 3.5f, -0.5f}, {70, 30, 0}, Halo}}}}}}};
+    return {
+        [](const MeshBuilder& m) { Plot(m, 0x37327e, Cyan, Glow(0x8a7cf5, 0.6f)); },
+        {{MainSite, {{{Lobby}, {GlassWings}, {Saucer}, {Observatory}, {Spire, {{0, 7.2f, 0}, {75, 0, 0}, Halo}}}}},
+         {LeftSite,
+          {{{LaunchPad}, {Gantry}, {Boosters}, {NoseCone}, {Countdown, {{0.95f, 4.1f, -0.4f}, -Level, Radar}}}}},
+         {RightSite,
+          {{{CrystalBed}, {NeonPalm}, {HoverCar}, {Projector}, {Planet, {{0.35f, 3.5f, -0.5f}, {70, 30, 0}, Halo}}}}}}};
 }
 
 } // namespace tobbin::content

@@ -24,12 +24,13 @@ void Plot(const MeshBuilder& m, Paint ground, Paint edge, Paint path) {
 }
 
 void BuildingSite(const MeshBuilder& m) {
-    for (const MeshBuilder& post : m.Row(2, {-0.55f, 0, 0}, {0.55f, 0, 0})) post.Block({}, {0.12f, 1.5f, 0.12f}, Timber);
+    for (const MeshBuilder& post : m.Row(2, {-0.55f, 0, 0}, {0.55f, 0, 0}))
+        post.Block({}, {0.12f, 1.5f, 0.12f}, Timber);
     Signboard(m.At(0, 1.35f, 0.1f).Rolled(4), "BUILD!", 0.3f, 0xffd23c, 0x23204a);
     for (const MeshBuilder& plank : m.At(0.3f, 0, 0.8f).Row(3, {}, {0.15f, 0.28f, 0})) {
         plank.Turned(20).Block({}, {1.4f, 0.12f, 0.5f}, 0xe8b86a, 0.02f);
     }
-    for (const Vec3 brick : {Vec3{-1, 0, 0.7f}, {-0.6f, 0, 1}, {-0.8f, 0.22f, 0.85f}}) {
+    for (const Vec3& brick : {Vec3{-1, 0, 0.7f}, {-0.6f, 0, 1}, {-0.8f, 0.22f, 0.85f}}) {
         m.Block(brick, {0.42f, 0.22f, 0.26f}, 0xe0603f, 0.02f);
     }
 }
@@ -73,7 +74,8 @@ void GableRoof(const MeshBuilder& at, Vec3 size, Paint tiles, Paint wall, Paint 
     for (const MeshBuilder& side : at.BothSides()) {
         const MeshBuilder pitch = side.At(0, size.y, 0).Rolled(-std::atan2(size.y, size.x / 2) * RadToDeg);
         for (int row = 0; row < Courses; ++row) {
-            pitch.At(course * (static_cast<float>(row) + 0.5f), 0.2f, 0).Rolled(5)
+            pitch.At(course * (static_cast<float>(row) + 0.5f), 0.2f, 0)
+                .Rolled(5)
                 .Box({}, {course + 0.2f, 0.3f, size.z + 0.8f}, row % 2 == 0 ? tiles : tiles.Darker(0.08f), 0.07f);
         }
         pitch.Box({slope / 2, -0.02f, size.z / 2 + 0.3f}, {slope, 0.18f, 0.12f}, edging);
@@ -106,7 +108,8 @@ void Bunting(const MeshBuilder& m, Vec3 from, Vec3 to, int flags) {
     const Path line = Slack(from, to, 0.35f, flags + 1);
     m.Sides(3).Tube(line, 0.02f, Whitewash);
     for (int flag = 1; flag <= flags; ++flag) {
-        m.Extrude(line[flag], {{-0.16f, 0}, {0, -0.38f}, {0.16f, 0}}, 0.02f, Glow(Festive[flag % Festive.size()], 0.3f));
+        m.Extrude(line[flag], {{-0.16f, 0}, {0, -0.38f}, {0.16f, 0}}, 0.02f,
+                  Glow(Festive[flag % Festive.size()], 0.3f));
     }
 }
 
@@ -125,7 +128,8 @@ void Pennant(const MeshBuilder& at, float height, Paint cloth) {
 
 void Turret(const MeshBuilder& at, float radius, float height, Paint wall, Paint roof) {
     at.Cylinder({}, radius, height, wall);
-    at.Lathe({0, height, 0}, {{0, 0}, {radius * 1.35f, 0}, {radius * 1.35f, 0}, {radius * 0.6f, radius}, {0, radius * 2.5f}}, roof);
+    at.Lathe({0, height, 0},
+             {{0, 0}, {radius * 1.35f, 0}, {radius * 1.35f, 0}, {radius * 0.6f, radius}, {0, radius * 2.5f}}, roof);
 }
 
 } // namespace tobbin::content

@@ -57,7 +57,7 @@ void Trimmings(const MeshBuilder& m) {
     GableRoof(m.At(0, 2.1f, 2.3f).Scaled(0.45f), {3.6f, 1.3f, 2}, Teal, Whitewash, Whitewash);
     for (const MeshBuilder& side : m.BothSides()) {
         side.Sides(8).Cylinder({0.72f, 0, 2.65f}, 0.08f, 2.1f, Whitewash);
-        for (const Vec3 sill : {Vec3{1.45f, 0.85f, 2}, {1.1f, 2.68f, 2.05f}}) Flowers(side.At(sill), 1.1f, 4);
+        for (const Vec3& sill : {Vec3{1.45f, 0.85f, 2}, {1.1f, 2.68f, 2.05f}}) Flowers(side.At(sill), 1.1f, 4);
     }
     Bunting(m, {-2.5f, 4.15f, 2.3f}, {2.5f, 4.15f, 2.3f}, 11);
     m.Sides(5).Rod({0, 6.3f, 1.8f}, {0, 6.9f, 1.8f}, 0.04f, Brass);

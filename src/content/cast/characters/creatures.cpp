@@ -6,8 +6,15 @@ namespace {
 
 /// A look that is one colour of fur all over, with paws of another.
 Look Furry(Paint fur, Paint paws, float girth) {
-    return {.top = fur, .sleeve = fur, .forearm = fur, .hand = paws,
-            .bottom = fur, .shin = fur, .shoe = paws, .trim = paws, .girth = girth};
+    return {.top = fur,
+            .sleeve = fur,
+            .forearm = fur,
+            .hand = paws,
+            .bottom = fur,
+            .shin = fur,
+            .shoe = paws,
+            .trim = paws,
+            .girth = girth};
 }
 
 void Spot(const MeshBuilder& at, float radius, Paint paint) {
@@ -43,8 +50,13 @@ Look PindleLook() {
         Collar(m, Gold, 0.02f);
     };
     look.tail = {{0, 0, -0.12f}, [=](const MeshBuilder& m) {
-                     const Path curl{{}, {0.03f, -0.06f, -0.17f}, {0.16f, 0.02f, -0.3f}, {0.27f, 0.2f, -0.32f},
-                                     {0.17f, 0.31f, -0.32f}, {0.09f, 0.22f, -0.32f}, {0.16f, 0.17f, -0.32f}};
+                     const Path curl{{},
+                                     {0.03f, -0.06f, -0.17f},
+                                     {0.16f, 0.02f, -0.3f},
+                                     {0.27f, 0.2f, -0.32f},
+                                     {0.17f, 0.31f, -0.32f},
+                                     {0.09f, 0.22f, -0.32f},
+                                     {0.16f, 0.17f, -0.32f}};
                      m.Sides(6).Tube(Spline(curl, 3), 0.036f, fur, 0.026f);
                  }};
     return look;
@@ -65,7 +77,8 @@ Look ZuriLook() {
             side.Sides(8).Ellipsoid({0.2f, 0.23f, -0.02f}, {0.092f, 0.1f, 0.045f}, fur);
             side.Sides(6).Ellipsoid({0.2f, 0.235f, 0.01f}, {0.055f, 0.062f, 0.025f}, 0xff9aa8);
             side.Sides(6).Ellipsoid({0.2f, 0.24f, -0.05f}, {0.055f, 0.06f, 0.025f}, spots);
-            for (const Vec2 at : {Vec2{14, 48}, {55, 2}, {75, 20}, {120, 5}, {150, 30}, {165, -8}, {135, -25}, {170, 58}}) {
+            for (const Vec2& at :
+                 {Vec2{14, 48}, {55, 2}, {75, 20}, {120, 5}, {150, 30}, {165, -8}, {135, -25}, {170, 58}}) {
                 Spot(OnHead(side, at.x, at.y, -0.002f), 0.034f, spots);
             }
         }
@@ -77,24 +90,34 @@ Look ZuriLook() {
         Belly(m, cream, 0.9f);
         Collar(m, kit, 0.025f);
         m.Sides(10).Ellipsoid({0, 0.23f, 0.15f}, {0.045f, 0.045f, 0.012f}, Glow(Gold, 0.4f));
-        for (const Vec2 at : {Vec2{150, 0.12f}, {185, 0.2f}, {215, 0.11f}, {130, 0.22f}, {230, 0.22f}}) {
+        for (const Vec2& at : {Vec2{150, 0.12f}, {185, 0.2f}, {215, 0.11f}, {130, 0.22f}, {230, 0.22f}}) {
             Spot(m.Scaled({1, 1, 0.86f}).Turned(at.x).At(0, at.y, 0.152f), 0.028f, spots);
         }
     };
-    look.tail = {{0, 0.01f, -0.11f}, [=](const MeshBuilder& m) {
-                     const Path tail = Spline({{}, {0, -0.12f, -0.18f}, {-0.08f, -0.12f, -0.38f}, {-0.16f, 0.05f, -0.48f}}, 3);
-                     m.Sides(6).Tube(tail, 0.036f, fur);
-                     for (std::size_t ring = 5; ring < tail.size(); ring += 2) m.Sides(6).Ball(tail[ring], 0.046f, spots);
-                 }};
+    look.tail = {
+        {0, 0.01f, -0.11f}, [=](const MeshBuilder& m) {
+            const Path tail = Spline({{}, {0, -0.12f, -0.18f}, {-0.08f, -0.12f, -0.38f}, {-0.16f, 0.05f, -0.48f}}, 3);
+            m.Sides(6).Tube(tail, 0.036f, fur);
+            for (std::size_t ring = 5; ring < tail.size(); ring += 2) m.Sides(6).Ball(tail[ring], 0.046f, spots);
+        }};
     return look;
 }
 
 /// A wind-up robot with a screen for a face.
 Look SprocketLook() {
     const Paint shell = 0xe4ecfa, steel = 0x7885b0, orange = 0xff7a2b, light = Glow(0x5ff5ff);
-    return {.top = shell, .sleeve = steel, .forearm = shell, .hand = orange,
-            .bottom = steel, .shin = shell, .shoe = orange, .trim = light, .girth = 1.1f,
-            .head = [=](const MeshBuilder& m) {
+    return {
+        .top = shell,
+        .sleeve = steel,
+        .forearm = shell,
+        .hand = orange,
+        .bottom = steel,
+        .shin = shell,
+        .shoe = orange,
+        .trim = light,
+        .girth = 1.1f,
+        .head =
+            [=](const MeshBuilder& m) {
                 m.Box({0, -0.02f, 0}, {0.54f, 0.43f, 0.45f}, shell, 0.09f);
                 m.Extrude({0, -0.02f, 0.22f}, RoundedOutline({0.41f, 0.28f}, 0.07f), 0.03f, 0x1d2152);
                 m.Sides(4).Tube(ArcPath({0, -0.06f, 0.237f}, {0.06f, 0.055f}, 205, 335, 6), 0.011f, light);
@@ -106,29 +129,33 @@ Look SprocketLook() {
                     vent.Box({}, {0.24f, 0.03f, 0.015f}, light);
                 }
             },
-            .eyes = [=](const MeshBuilder& m) {
+        .eyes =
+            [=](const MeshBuilder& m) {
                 for (const MeshBuilder& side : m.BothSides()) {
                     side.Extrude({0.095f, 0.015f, 0.236f}, RoundedOutline({0.075f, 0.115f}, 0.036f), 0.01f, light);
                 }
             },
-            .plume{{0, 0.19f, 0}, [=](const MeshBuilder& m) {
-                m.Sides(8).Dome({}, {0.07f, 0.045f, 0.07f}, steel);
-                m.Sides(5).Rod({}, {0, 0.19f, 0}, 0.013f, steel);
-                m.Sides(8).Ball({0, 0.21f, 0}, 0.052f, Glow(0xff4fa8));
-            }},
-            .outfit = [=](const MeshBuilder& m) {
+        .plume{{0, 0.19f, 0},
+               [=](const MeshBuilder& m) {
+                   m.Sides(8).Dome({}, {0.07f, 0.045f, 0.07f}, steel);
+                   m.Sides(5).Rod({}, {0, 0.19f, 0}, 0.013f, steel);
+                   m.Sides(8).Ball({0, 0.21f, 0}, 0.052f, Glow(0xff4fa8));
+               }},
+        .outfit =
+            [=](const MeshBuilder& m) {
                 m.Box({0, 0.18f, 0.155f}, {0.19f, 0.13f, 0.04f}, orange, 0.016f);
                 for (const MeshBuilder& lamp : m.Sides(6).Row(3, {-0.055f, 0.18f, 0.175f}, {0.055f, 0.18f, 0.175f})) {
                     lamp.Ball({}, 0.02f, light);
                 }
             },
-            .tail{{0, 0.16f, -0.15f}, [=](const MeshBuilder& m) {
-                m.Sides(6).Rod({}, {0, 0, -0.14f}, 0.024f, Gold);
-                for (const MeshBuilder& side : m.BothSides()) {
-                    side.At(0.085f, 0, -0.15f).Pitched(90).Sides(10).Torus({}, 0.066f, 0.024f, Gold, 5);
-                }
-            }},
-            .tailIsCape = true};
+        .tail{{0, 0.16f, -0.15f},
+              [=](const MeshBuilder& m) {
+                  m.Sides(6).Rod({}, {0, 0, -0.14f}, 0.024f, Gold);
+                  for (const MeshBuilder& side : m.BothSides()) {
+                      side.At(0.085f, 0, -0.15f).Pitched(90).Sides(10).Torus({}, 0.066f, 0.024f, Gold, 5);
+                  }
+              }},
+        .tailIsCape = true};
 }
 
 /// A round penguin in earmuffs.
@@ -138,7 +165,8 @@ Look PipLook() {
     look.shin = look.shoe = orange;
     look.head = [=](const MeshBuilder& m) {
         Skull(m, coat);
-        for (const MeshBuilder& side : m.BothSides()) side.Ellipsoid({0.085f, -0.025f, 0.14f}, {0.14f, 0.165f, 0.128f}, white);
+        for (const MeshBuilder& side : m.BothSides())
+            side.Ellipsoid({0.085f, -0.025f, 0.14f}, {0.14f, 0.165f, 0.128f}, white);
         Cheeks(m.At(0, 0, 0.028f), Snow);
         m.At(0, -0.075f, 0.25f).Scaled({1.3f, 0.7f, 1}).Pitched(94).Sides(8).Cone({}, 0.058f, 0.12f, orange);
         m.Sides(6).Ellipsoid({0, -0.112f, 0.268f}, {0.05f, 0.02f, 0.05f}, orange.Darker(0.15f));
@@ -149,7 +177,8 @@ Look PipLook() {
         for (const MeshBuilder& side : m.BothSides()) side.Lump({0.3f, 0, 0}, {0.08f, 0.11f, 0.11f}, wool, 3, 0.08f);
     };
     look.plume = {{0, 0.23f, 0.07f}, [=](const MeshBuilder& m) {
-                      for (const float lean : {-30.0f, 0.0f, 30.0f}) m.Rolled(lean).Sides(5).Cone({}, 0.035f, 0.16f, Gold);
+                      for (const float lean : {-30.0f, 0.0f, 30.0f})
+                          m.Rolled(lean).Sides(5).Cone({}, 0.035f, 0.16f, Gold);
                   }};
     look.outfit = [=](const MeshBuilder& m) {
         Belly(m, white, 1.35f);
@@ -179,7 +208,8 @@ Look DoridLook() {
         for (const MeshBuilder& side : m.BothSides()) {
             side.Sides(5).Ball({0.055f, -0.035f, 0.33f}, 0.017f, hide.Darker(0.55f));
             side.At(0.08f, -0.13f, 0.335f).Rolled(180).Sides(5).Cone({}, 0.022f, 0.048f, Glow(Snow, 0.5f));
-            for (const Vec2 at : {Vec2{115, 20}, {140, -8}, {145, 38}}) Spot(OnHead(side, at.x, at.y), 0.04f, hide.Darker(0.2f));
+            for (const Vec2& at : {Vec2{115, 20}, {140, -8}, {145, 38}})
+                Spot(OnHead(side, at.x, at.y), 0.04f, hide.Darker(0.2f));
         }
     };
     look.eyes = [](const MeshBuilder& m) {
