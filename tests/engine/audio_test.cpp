@@ -1,0 +1,129 @@
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "support/engine_test.h"
+
+namespace tobbin {
+namespace {
+
+AudioClipPtr Tone(float seconds) {
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * Audio::LoopbackRate));
+    for (float phase = 0; std::int16_t & sample : samples)
+        sample = static_cast<std::int16_t>(8000 * std::sin(phase += 0.0625f));
+    return MakeAudioClip("tone", std::move(samples));
+}
+
+/// Runs with a device and without one, since the game must not be able to tell.
+class Sources : public EngineTest, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ASSERT_TRUE(!GetParam() || Audio::OpenLoopback());
+        source = Spawn<AudioSource>();
+        source->SetClip(Tone(1));
+    }
+
+    Ref<AudioSource> source;
+};
+INSTANTIATE_TEST_SUITE_P(Device, Sources, testing::Bool());
+
+TEST_P(Sources, PlayContinuesAPausedClipAndRestartsAPlayingOne) {
+    source->Play();
+    Step(30);
+    source->Pause();
+    Step(60);
+    EXPECT_FALSE(source->IsPlaying());
+    source->Play();
+    EXPECT_NEAR(source->Position(), 0.5f, 1e-3);
+    source->Play();
+    EXPECT_EQ(source->Position(), 0);
+    EXPECT_TRUE(source->IsPlaying());
+}
+
+TEST_P(Sources, AMutedClipRunsOnAtItsPitchWhateverTheTimeScale) {
+    Time::SetScale(0);
+    source->Mute = true;
+    source->Pitch = 2;
+    source->Play();
+    Step(29);
+    EXPECT_TRUE(source->IsPlaying());
+    Step(2);
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_P(Sources, ALoopLastsUntilItsObjectIsDeactivatedButOneShotsNeverLoop) {
+    source->Loop = true;
+    source->PlayOneShot(Tone(0.2f));
+    EXPECT_TRUE(source->IsPlaying());
+    Step(15);
+    EXPECT_FALSE(source->IsPlaying());
+
+    source->Play();
+    Step(150);
+    EXPECT_NEAR(source->Position(), 0.5f, 1e-3);
+    source->Self().SetActive(false);
+    source->Play();
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+class Mix : public EngineTest {
+protected:
+    /// The loudest sample of a frame, once the mixer has finished fading to its new settings.
+    static double Level() {
+        std::vector<std::int16_t> samples;
+        for (int frame = 0; frame < 4; ++frame) {
+            Step();
+            samples = Audio::RenderLoopback(Audio::LoopbackRate / 60);
+        }
+        return std::ranges::max(samples);
+    }
+};
+
+TEST_F(Mix, FollowsVolumeMuteSuspensionAndDestruction) {
+    constexpr double Dither = 20;
+    ASSERT_TRUE(Audio::OpenLoopback());
+    auto& source = Spawn<AudioSource>();
+    source.SetClip(Tone(5));
+    source.Play();
+    const double full = Level();
+    EXPECT_GT(full, 3000);
+
+    source.Volume = 0.5f;
+    EXPECT_NEAR(Level(), full / 2, full / 20);
+    source.Mute = true;
+    EXPECT_LT(Level(), Dither);
+    source.Mute = false;
+    Audio::SetSuspended(true);
+    EXPECT_LT(Level(), full / 50);
+    EXPECT_TRUE(source.IsPlaying());
+    Audio::SetSuspended(false);
+    EXPECT_NEAR(Level(), full / 2, full / 20);
+    source.Self().Destroy();
+    EXPECT_LT(Level(), full / 50);
+}
+
+TEST_F(Mix, ChannelsAreFreedForLaterSounds) {
+    ASSERT_TRUE(Audio::OpenLoopback());
+    auto& source = Spawn<AudioSource>();
+    const AudioClipPtr silence = MakeAudioClip("silence", std::vector<std::int16_t>(1000));
+    for (int sound = 0; sound < 200; ++sound) source.PlayOneShot(silence);
+    Level();
+    source.PlayOneShot(Tone(1));
+    EXPECT_GT(Level(), 3000);
+}
+
+TEST(Wav, IsReadPastOtherChunksAndRefusedWhenCutShort) {
+    using namespace std::string_view_literals;
+    const std::string_view wav = "RIFF\0\0\0\0WAVE"
+                                 "LIST\1\0\0\0x\0"
+                                 "fmt \x10\0\0\0\1\0\2\0\x22\x56\0\0\0\0\0\0\4\0\x10\0"
+                                 "data\4\0\0\0\1\0\xff\xff"sv;
+    const AudioClipPtr clip = DecodeWav("pair", wav);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->samples, (std::vector<std::int16_t>{1, -1}));
+    EXPECT_EQ(clip->sampleRate, 22050);
+    for (std::size_t size = 0; size < wav.size(); ++size) EXPECT_FALSE(DecodeWav("cut", wav.substr(0, size))) << size;
+}
+
+} // namespace
+} // namespace tobbin

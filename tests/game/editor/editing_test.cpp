@@ -1,0 +1,161 @@
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "game/editor/editor_test.h"
+#include "game/editor/objects/model_paths.h"
+#include "game/editor/re_settings.h"
+
+namespace tobbin {
+namespace {
+
+class Editing : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        Boot();
+        tile = MakeSegmentWithTile("Mine", "My tile");
+    }
+
+    REObstacleData& SelectNewObstacle() {
+        const auto obstacle = tile->Data->CreateNewObstacle();
+        Editor().SetSelectedHeirarchyObject(*tile->Children().back());
+        return *obstacle;
+    }
+
+    Ref<RETileInstance> tile;
+};
+
+TEST_F(Editing, KeysMoveAnObstacleAndShiftMovesOnlyItsEnd) {
+    const REObstacleData& obstacle = SelectNewObstacle();
+    Hold({Key::W}, 30);
+    EXPECT_NEAR(obstacle.StartPosition().z, 4, 1e-3);
+    EXPECT_EQ(obstacle.EndPosition(), obstacle.StartPosition());
+
+    Hold({Key::LeftShift, Key::S}, 15);
+    Hold({Key::R}, 30);
+    EXPECT_LT(glm::distance(obstacle.StartPosition(), Vec3(0, 1, 4)), 1e-3);
+    EXPECT_LT(glm::distance(obstacle.EndPosition(), Vec3(0, 0, 2)), 1e-3);
+
+    for (const auto& [key, lane] : {std::pair(Key::RightBracket, 1.5f),
+                                    {Key::RightBracket, 1.5f},
+                                    {Key::LeftBracket, 0},
+                                    {Key::LeftBracket, -1.5f}}) {
+        Hold({key});
+        EXPECT_EQ(obstacle.StartPosition().x, lane);
+    }
+    Hold({Key::LeftControl, Key::D}, 10);
+    EXPECT_EQ(obstacle.StartPosition().x, -1.5f);
+    EXPECT_EQ(tile->Data->Obstacles.size(), 2U);
+
+    Hold({Key::Delete});
+    EXPECT_EQ(tile->Data->Obstacles.size(), 1U);
+    EXPECT_TRUE(Editor().Selection().empty());
+}
+
+TEST_F(Editing, NumberFieldsTakeOnlyFiniteNumbersAndKeepTheKeysToThemselves) {
+    const RESegmentInstance& segment = *tile->CurrentParent;
+    Type("Inspector", "Min Spawn", "0.45");
+    for (const char* refused : {"-1", "abc", "inf", "nan", "1e99"}) Type("Inspector", "Min Spawn", refused);
+    EXPECT_EQ(segment.MinSpawn(), 0.45f);
+
+    const REObstacleData& obstacle = SelectNewObstacle();
+    Click("Inspector", "##Speed");
+    Hold({Key::W, Key::Delete, Key::Minus}, 10);
+    Hold({Key::Escape});
+    EXPECT_EQ(obstacle.StartPosition(), Vec3());
+    EXPECT_EQ(RESettings::Gridstep, 1.5f);
+    EXPECT_FALSE(Engine::IsQuitRequested());
+
+    Hold({Key::Minus}, 600);
+    EXPECT_EQ(RESettings::Gridstep, 0.1f);
+}
+
+TEST_F(Editing, APressPicksInTheSceneButNotThroughAPanel) {
+    SelectNewObstacle();
+    const Ref<REBaseInstance> obstacle = Editor().Selection().back();
+    for (const Key projection : {Key::P, Key::O}) {
+        Editor().SetSelectedHeirarchyObject(*tile);
+        Hold({projection}, 90);
+        Tap({RESettings::ToolboxWidth / 2, 700});
+        Tap({790, 700});
+        EXPECT_TRUE(tile->IsSelectedInHierarchy());
+
+        const Vec3 pixel = Camera::Main()->WorldToScreen(obstacle->GetWorldPosition() + Vec3(0, 0.5f, 0.5f));
+        Tap({pixel.x, Screen::Size().y - pixel.y});
+        EXPECT_TRUE(obstacle->IsSelectedInHierarchy());
+    }
+    Tap({790, 700});
+    EXPECT_TRUE(obstacle->IsSelectedInHierarchy()) << "the tile lies under the inspector there";
+}
+
+TEST_F(Editing, EveryViewOfATileFollowsItAndARemovedOneLeavesNothingBehind) {
+    const std::shared_ptr<RETileData> record = tile->Data;
+    const auto row = record->CreateNewObstacle()->CreateNewCoinSet();
+    Step();
+    const int objectsBefore = Scenes::ObjectCount();
+
+    RETileInstance& loose = Editor().AddToWorkspace(record);
+    Click("Inspector", "+ Coin Curve");
+    EXPECT_EQ(tile->Children().size(), 2U);
+    EXPECT_NEAR(loose.GetWorldPosition().x, 79.9f, 1e-3);
+    record->RemoveCoinCurve(record->CoinCurveData.front());
+
+    Click("Inspector", "Remove Tile From Workspace");
+    row->SetCoinNumOffset(3);
+    row->SetCoinNumOffset(0);
+    Step();
+    EXPECT_EQ(Scenes::ObjectCount(), objectsBefore);
+    EXPECT_EQ(row->SubscribedEditorCoinSets.All().size(), 1U);
+    EXPECT_TRUE(Editor().Selection().empty());
+}
+
+TEST_F(Editing, NamesStayUniqueAndADeletedTileLeavesItsSegments) {
+    const std::string taken = Editor().GetMasterTileList().front()->Name;
+    RESegmentInstance& segment = *tile->CurrentParent;
+    Editor().SetSelectedHeirarchyObject(*tile);
+    Click("Inspector", "Rename");
+    for (const std::string& name : {taken, std::string("Zig \"zag\"")}) {
+        Type("Rename", "Name", name);
+        Click("Rename", "Rename");
+    }
+    EXPECT_EQ(segment.ToRecord().Tiles, std::vector<std::string>{"Zig \"zag\""});
+
+    Click("Toolbox", "Tiles");
+    Type("Tile Explorer", "Search", "Zig \"");
+    Click("Tile Explorer/", "Zig \"zag\"");
+    Click("Tile Explorer", "Delete");
+    EXPECT_TRUE(segment.Tiles().empty());
+    EXPECT_TRUE(Editor().Selection().empty());
+    EXPECT_FALSE(Editor().FindTile("Zig \"zag\""));
+}
+
+TEST_F(Editing, EveryKindOfObstacleHasAPreviewInEveryTheme) {
+    REObstacleData& obstacle = SelectNewObstacle();
+    for (int theme = 0; theme < ThemeCount; ++theme) {
+        tile->CurrentParent->SetCellTheme(static_cast<enCellTheme>(theme));
+        EXPECT_GT(tile->PolyCount(), 100) << "scenery, and not the placeholder";
+        for (int type = 0; type < ObstacleTypeCount; ++type) {
+            obstacle.SetObsType(static_cast<KXObstacleType>(type));
+            EXPECT_GT(tile->Children().front()->PolyCount(), 0) << theme << " " << EnumName(obstacle.ObsType());
+        }
+        Step();
+    }
+}
+
+TEST(ModelPaths, FallBackOnCityAndOnPlainScenery) {
+    using enum KXObstacleType;
+    using Theme = enCellTheme;
+    EXPECT_EQ(GetMeshResourcePathFromType(JUMP1, Theme::WildWest), "Obstacles/Wild West/Jump/Hay_Set_2");
+    EXPECT_EQ(GetMeshResourcePathFromType(BUSLONG8, Theme::Islands), "Obstacles/Park/Long/Bus_8");
+    EXPECT_EQ(GetMeshResourcePathFromType(AVOID8, Theme::Park), "Obstacles/City/Avoid/Truck_C");
+    EXPECT_EQ(GetMeshResourcePathFromType(SCAFFOLD_RAMP, Theme::Arctic), "Obstacles/Arctic/Scaffold/");
+    EXPECT_EQ(GetResourcePathFromType(enCellType::RunB, Theme::City, SegmentSpawnLoc::Anywhere),
+              "Env/City/Inner City/City_InnerCity_A");
+    EXPECT_EQ(GetResourcePathFromType(enCellType::AreaTransition, Theme::Arctic, SegmentSpawnLoc::FromTunnel),
+              "Env/Arctic/Tunnel/Arctic_Tunnel");
+    EXPECT_EQ(GetResourcePathFromType(enCellType::TutorialEnd, Theme::Future, SegmentSpawnLoc::Park),
+              "Env/City/Inner City/City_InnerCity_B");
+}
+
+} // namespace
+} // namespace tobbin

@@ -1,0 +1,105 @@
+#include "game/editor/editor_test.h"
+#include "game/editor/re_data_store.h"
+#include "game/foundation/text/json.h"
+#include "game/foundation/text/text.h"
+#include "platform/configuration.h"
+#include "support/test_server.h"
+
+namespace tobbin {
+namespace {
+
+using TrackFiles = EditorTest;
+
+TEST_F(TrackFiles, LoadingTwiceAndSavingChangesNoByte) {
+    const auto tiles = Assets::Read(TilesFile), segments = Assets::Read(SegmentsFile);
+    Boot();
+    Click("Toolbox", "Load");
+    Click("Toolbox", "Save");
+    EXPECT_TRUE(Files::Read(Folder() / "assets" / TilesFile) == tiles.value());
+    EXPECT_TRUE(Files::Read(Folder() / "assets" / SegmentsFile) == segments.value());
+}
+
+TEST_F(TrackFiles, AreNotOverwrittenAfterALoadThatLostSomething) {
+    const std::string tiles = Assets::Read(TilesFile).value(), segments = Assets::Read(SegmentsFile).value();
+    const std::pair<const char*, std::string> damages[] = {
+        {TilesFile, tiles.substr(0, tiles.size() / 2)},
+        {TilesFile, ReplaceAll(tiles, "\"JUMP1\"", "\"JUMP99\"")},
+        {SegmentsFile, "{}"},
+        {SegmentsFile, ReplaceAll(segments, "\"Tiles\":[\"", "\"Tiles\":[\"Lost ")},
+        {SegmentsFile, ReplaceAll(segments, "\"Arctic\"", "\"Moon\"")},
+    };
+    Boot();
+    for (const auto& [file, text] : damages) {
+        Files::Write(Assets::PathToWrite(file), text);
+        EXPECT_FALSE(Editor().Load(REMain::LevelDataFileName));
+        EXPECT_FALSE(Editor().Save(REMain::LevelDataFileName));
+        EXPECT_TRUE(Assets::Read(file) == text);
+        Files::Delete(Assets::PathToWrite(file));
+    }
+    EXPECT_TRUE(HasLogged("Not saved"));
+    EXPECT_TRUE(Editor().Load(REMain::LevelDataFileName));
+    EXPECT_TRUE(Editor().Save(REMain::LevelDataFileName));
+}
+
+class TrackBackend : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        Config().trackBackendHost = server.Url();
+        Config().trackBackendToken = "SECRET";
+    }
+
+    void Answer(std::string_view reply) {
+        server.On("/tobbin/api", {.body = fmt::format(R"({{"fR":{{{}}}}})", reply)});
+    }
+    static bool Await(const std::function<bool()>& condition) {
+        return TestServer::Await(condition, [] { Step(); });
+    }
+    TestServer::Fields LastFields() const { return server.Requests().back().parameters; }
+
+    TestServer server;
+};
+
+TEST_F(TrackBackend, DownloadsUploadsRenamesAndDeletes) {
+    const std::string segment = RESegmentData{.Name = "Ignored", .Tiles = {"Shared"}}.ConstructJSONString();
+    Answer(fmt::format(R"("m":"success","s":{{"Theirs":{}}},"t":{{"Bad":"{{","Shared":{}}})",
+                       JsonWriter::Quote(segment), JsonWriter::Quote(R"({"Name":"Shared"})")));
+    Boot();
+    ASSERT_TRUE(Await([] { return !REDataStore::IsDownloadingNewData; }));
+    EXPECT_EQ(LastFields(), (TestServer::Fields{{"token", "SECRET"}, {"_f", "level/loadAll"}}));
+    ASSERT_EQ(Editor().FindSegment("Theirs")->Tiles().size(), 1U);
+
+    const std::shared_ptr<RETileData> tile = Editor().FindTile("Shared");
+    tile->CreateNewCoinSet();
+    Editor().Save(REMain::TempFileName, true);
+    Editor().Save(REMain::TempFileName, true);
+    ASSERT_TRUE(Await([] { return HasLogged("Successfully updated tile: Shared"); }));
+    EXPECT_EQ(server.Requests().size(), 2U);
+    EXPECT_EQ(LastFields(), (TestServer::Fields{{"token", "SECRET"},
+                                                {"_f", "level/add"},
+                                                {"n", "Shared"},
+                                                {"d", tile->ConstructJSONString()},
+                                                {"t", "1"}}));
+
+    Answer(R"("m":"name_in_use")");
+    REDataStore::Instance().Rename("Shared", "Taken", true);
+    ASSERT_TRUE(Await([] { return HasLogged("name_in_use"); }));
+    EXPECT_EQ(tile->Name, "Shared");
+
+    Answer(R"("m":"success")");
+    REDataStore::Instance().Rename("Shared", "Ours", true);
+    ASSERT_TRUE(Await([&] { return tile->Name == "Ours"; }));
+    EXPECT_EQ(
+        LastFields(),
+        (TestServer::Fields{{"token", "SECRET"}, {"_f", "level/rename"}, {"o", "Shared"}, {"n", "Ours"}, {"t", "1"}}));
+    EXPECT_TRUE(Editor().FindSegment("Theirs")->IsDirty);
+
+    REDataStore::Instance().Delete("Theirs", false);
+    ASSERT_TRUE(Await([] { return !Editor().FindSegment("Theirs"); }));
+    EXPECT_EQ(LastFields(),
+              (TestServer::Fields{{"token", "SECRET"}, {"_f", "level/delete"}, {"n", "Theirs"}, {"t", "0"}}));
+    EXPECT_FALSE(HasLogged("SECRET"));
+}
+
+} // namespace
+} // namespace tobbin
