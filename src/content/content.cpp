@@ -1,10 +1,16 @@
 #include "content/content.h"
 
+#include "content/cast/roster.h"
+#include "content/pickups/pickups.h"
 #include "content/scenes/scenes.h"
+#include "content/themes/themes.h"
 
 namespace tobbin::content {
 
 void RegisterAll() {
+    RegisterCast();
+    RegisterPickups();
+    RegisterThemes();
     RegisterPreloaderScene();
     RegisterMainScene();
     RegisterEditorScene();
