@@ -3,7 +3,7 @@
 #include "content/kit/model.h"
 #include "engine/physics/collider.h"
 #include "engine/resources/resources.h"
-#include "game/player/track_physics.h"
+#include "game/world/layers.h"
 
 #include <fmt/core.h>
 
@@ -40,12 +40,12 @@ void Ribbon(const MeshBuilder& m, const Path& line, Vec3 oneEdge, Vec3 otherEdge
 void AddRamp(Object& root, KXObstacleType kind, const ObstacleShape& shape) {
     const float run = RampRun(shape), slope = run - RampLanding, half = LaneWidth / 2;
     if (shape.length > run) AddBox(root, "Body", Solid, {0, 0, run}, {BodyWidth, shape.height, shape.length - run});
-    AddSurface(root, kind, "Slope", TrackLayer::Ramp, "Ramp", [&](const MeshBuilder& m) {
+    AddSurface(root, kind, "Slope", Layers::Ramp, "Ramp", [&](const MeshBuilder& m) {
         Ribbon(m, {{}, {0, shape.height, slope}, {0, shape.height, run}}, Axis::Left * half, Axis::Right * half);
     });
 
     // Where the slope is too high to step onto from the side, walls turn the player back.
-    AddSurface(root, kind, "Flanks", TrackLayer::Walkable, "", [&](const MeshBuilder& m) {
+    AddSurface(root, kind, "Flanks", Layers::Walkable, "", [&](const MeshBuilder& m) {
         constexpr float Step = 0.45f;
         const float firstZ = slope * Step / shape.height;
         for (const MeshBuilder& side : m.BothSides()) {
@@ -59,12 +59,12 @@ void AddRail(Object& root, KXObstacleType kind, const ObstacleShape& shape) {
     const Path line = RailLine(shape);
 
     // The player follows the guide's left face, a step or two late. The tread is wide enough to hold them on a bend.
-    AddSurface(root, kind, "Guide", TrackLayer::Grind, "Grind", [&](const MeshBuilder& m) {
+    AddSurface(root, kind, "Guide", Layers::Grind, "Grind", [&](const MeshBuilder& m) {
         constexpr float Left = -0.01f, Right = 0.09f, Depth = 0.38f;
         Ribbon(m, line, {Left, -Depth, 0}, {Left, 0, 0});
         Ribbon(m, line, {Left, 0, 0}, {Right, 0, 0});
     });
-    AddSurface(root, kind, "Tread", TrackLayer::GrindSide, "Grind",
+    AddSurface(root, kind, "Tread", Layers::GrindSide, "Grind",
                [&](const MeshBuilder& m) { Ribbon(m, line, Axis::Left * 0.55f, Axis::Right * 0.55f); });
 }
 
@@ -78,16 +78,16 @@ void AddDeck(Object& root, KXObstacleType kind, const ObstacleShape& shape) {
     const float underside = shape.height - Thickness;
     if (shape.closedLanes != NoLane) root.SetTag("Wall");
     AddLaneWalls(root, shape, underside);
-    AddBox(root, "Deck", TrackLayer::Walkable, {0, underside, 0}, {SpanWidth, Thickness, shape.length});
+    AddBox(root, "Deck", Layers::Walkable, {0, underside, 0}, {SpanWidth, Thickness, shape.length});
     if (kind == KXObstacleType::SCAFFOLD_H) {
         const ObstacleShape bar = ShapeOf(KXObstacleType::SLIDE1);
-        AddBox(root, "Beam", TrackLayer::Slidable, {0, 0, DeckBeamZ}, {SpanWidth, bar.height, bar.length});
+        AddBox(root, "Beam", Layers::Slidable, {0, 0, DeckBeamZ}, {SpanWidth, bar.height, bar.length});
     }
 }
 
 void AddPipe(Object& root, Vec3 size) {
     root.SetTag("Pipe");
-    AddBox(root, "Bore", TrackLayer::Slidable, {}, size);
+    AddBox(root, "Bore", Layers::Slidable, {}, size);
 
     // One level down: a direct child of a pipe would be taken for the pipe itself, and start no slide.
     AddBox(root.AddChild("Mouth"), "Marker", Solid, {0, 0, -1.6f}, {size.x, 0.7f, 0.05f}, "SlideStart");
@@ -124,7 +124,7 @@ void AddColliders(Object& root, KXObstacleType kind) {
     case Tall:
     case Hurdle: return AddBox(root, "Body", Solid, {}, size);
     case Bar:
-    case LowBar: return AddBox(root, "Body", TrackLayer::Slidable, {}, size);
+    case LowBar: return AddBox(root, "Body", Layers::Slidable, {}, size);
     case Ramp:
     case DeckRamp: return AddRamp(root, kind, shape);
     case Gate: return AddLaneWalls(root, shape, shape.height);
@@ -133,7 +133,7 @@ void AddColliders(Object& root, KXObstacleType kind) {
     case Marker:
         return AddBox(root, "Marker", Solid, {}, curtain,
                       kind == KXObstacleType::SCAFFOLD_TRIGGER_START ? "ScaffoldStart" : "ScaffoldEnd");
-    case Spring: return AddBox(root, "Pad", TrackLayer::Spring, {}, size, "Spring");
+    case Spring: return AddBox(root, "Pad", Layers::Spring, {}, size, "Spring");
     case TunnelBlock:
         AddBox(root, "Boost", Solid, {}, curtain, "TunnelBlockBoostStart");
         return AddBox(root, "Block", Solid, {0, 0, shape.length - curtain.z}, curtain, "TunnelBlock");

@@ -3,7 +3,7 @@
 #include "engine/animation/animation.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
-#include "game/player/track_physics.h"
+#include "game/world/layers.h"
 
 namespace tobbin::content {
 
@@ -101,7 +101,7 @@ void Stretch::AddTo(Object& holder) const {
 TemplatePtr MakeTile(std::string name, Stretch near, Stretch far) {
     return MakeTemplate(std::move(name), [near = std::move(near), far = std::move(far)](Object& root) {
         Object& ground = root.AddChild("Ground");
-        ground.SetLayer(TrackLayer::Walkable);
+        ground.SetLayer(Layers::Walkable);
         ground.Add<BoxCollider>(Vec3{0, -0.5f, 0}, Vec3{12, 1, TileLength + 0.1f});
 
         // A hair longer than their share of the tile, so that no crack opens between two.

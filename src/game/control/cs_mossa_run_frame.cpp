@@ -69,7 +69,7 @@ void csMossaRun::Update() {
 void csMossaRun::CheckFlyingCoins() {
     CellPtr cell = GameData::PlayerCurrentCell;
     for (int ahead = 0; cell && ahead <= 2; ++ahead, cell = cell->GetNextCell()) {
-        m_GamePlayer->CheckFlyingCoins(m_GamePlayer->PlayerTransform->Position(), cell.get());
+        m_GamePlayer->CheckFlyingCoins(m_GamePlayer->PlayerTransform->Position(), cell);
     }
 }
 
