@@ -20,7 +20,8 @@ using enum KXObstacleType;
 constexpr int LeadIn = 6;
 constexpr int LeadOut = 3;
 
-/// A tile is cleared away when the player is half-way through the next, and the camera is a little behind that.
+/// A tile is cleared away when the player is half-way through the next, and the camera is a little behind that. What
+/// reaches further into the next tile belongs to that one.
 constexpr int MaxOverhang = 6;
 
 constexpr int DeckColumns = 5;
@@ -162,7 +163,8 @@ private:
         const KXObstacleType kind = AnyOf(KindsOf(ObstacleRole::Vehicle, length));
 
         REObstacleData& vehicle = AddObstacle(kind, Position() + Axis::Forward * travel);
-        vehicle.SetEndPosition(Position() + Axis::Back * (ShapeOf(kind).length * OncomingShare + 2 * ColumnLength));
+        const float beyond = ShapeOf(kind).length * OncomingShare + 2 * ColumnLength; // Until it is out of sight.
+        vehicle.SetEndPosition(vehicle.StartPosition() + Axis::Back * (travel + beyond));
         vehicle.SetSpeed(GameConstants::CellSpacing * OncomingShare);
         vehicle.SetActivationDistance(travel * (1 + OncomingShare) / OncomingShare);
         vehicle.SetAnimationOverride(ObstacleAnimation::HIT_MOVING);
@@ -226,13 +228,13 @@ private:
 
     REObstacleData& AddObstacle(KXObstacleType kind, Vec3 position) {
         const int end = m_column + ColumnsOf(kind);
-        const int tileEnd = (m_column / ColumnsPerTile + 1) * ColumnsPerTile;
-        if (end > tileEnd + MaxOverhang) Refuse("this reaches too far into the next tile");
         if (IsDeadly(ShapeOf(kind).role) && (m_column < LeadIn || end > m_drawing.Columns() - LeadOut)) {
             Refuse("this is too near an end of the segment");
         }
 
-        REObstacleData& obstacle = *Tile().CreateNewObstacle();
+        const int owner = std::max(m_column, end - 1 - MaxOverhang) / ColumnsPerTile;
+        position.z -= static_cast<float>(owner - m_column / ColumnsPerTile) * GameConstants::CellSpacing;
+        REObstacleData& obstacle = *m_tiles.at(owner)->CreateNewObstacle();
         obstacle.SetObsType(kind);
         obstacle.SetStartPosition(position);
         obstacle.SetEndPosition(position);

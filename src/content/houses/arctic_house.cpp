@@ -11,8 +11,9 @@ constexpr Vec3 PinePlace{0.75f, 0, -1.5f};
 void Cabin(const MeshBuilder& m) {
     LogWalls(m, {4.6f, 2.4f, 3.4f}, Logs);
     m.Block({0, 2.35f, 0}, {4.7f, 0.2f, 3.6f}, Snow, 0.08f);
-    Door(m.At(0, 0.1f, 1.8f), Berry, Whitewash);
-    for (const MeshBuilder& side : m.BothSides()) Window(side.At(1.35f, 1.3f, 1.8f), {0.75f, 0.8f}, Whitewash, LitGlass);
+    FrontDoor(m.At(0, 0.1f, 1.8f), Berry, Whitewash);
+    for (const MeshBuilder& side : m.BothSides())
+        Window(side.At(1.35f, 1.3f, 1.8f), {0.75f, 0.8f}, Whitewash, LitGlass);
 }
 
 void SnowyRoof(const MeshBuilder& m) {
@@ -33,7 +34,8 @@ void GreatWindow(const MeshBuilder& m) {
 
 void Chimney(const MeshBuilder& m) {
     const MeshBuilder stack = m.At(-1.75f, 0, -0.2f);
-    for (const MeshBuilder& course : stack.Row(7, {0, 3, 0}, {0, 5.4f, 0})) course.Block({}, {0.85f, 0.42f, 0.85f}, 0x9aa0c0, 0.07f);
+    for (const MeshBuilder& course : stack.Row(7, {0, 3, 0}, {0, 5.4f, 0}))
+        course.Block({}, {0.85f, 0.42f, 0.85f}, 0x9aa0c0, 0.07f);
     stack.Block({0, 5.8f, 0}, {1.05f, 0.25f, 1.05f}, Snow, 0.1f);
     for (const float rise : {0.0f, 1.0f, 2.0f}) {
         stack.Sides(8).Ball({-0.22f * rise, 6.35f + 0.5f * rise, 0}, 0.22f + 0.08f * rise, Snow);
@@ -87,14 +89,16 @@ void Baubles(const MeshBuilder& m) {
     const MeshBuilder pine = m.At(PinePlace);
     for (const float tier : {0.0f, 1.0f, 2.0f, 3.0f}) {
         const float reach = 1.15f - 0.23f * tier, y = 1.05f + 0.75f * tier;
-        for (const MeshBuilder& side : pine.BothSides()) FairyLights(side, {reach, y, 0.2f}, {0.2f, y + 0.1f, reach}, 3);
+        for (const MeshBuilder& side : pine.BothSides())
+            FairyLights(side, {reach, y, 0.2f}, {0.2f, y + 0.1f, reach}, 3);
     }
     pine.Extrude({0, 4.6f, 0}, StarOutline(5, 0.36f, 0.17f), 0.12f, Glow(0xffe05a));
 }
 
 void Sledge(const MeshBuilder& m) {
     const MeshBuilder sledge = m.At(0.2f, 0, 2.2f);
-    sledge.Extrude({0, 0.2f, 0}, {{-0.7f, 0.45f}, {-0.5f, 0}, {0.6f, 0}, {0.75f, 0.6f}, {0.45f, 0.3f}, {-0.4f, 0.28f}}, 0.6f, Berry, 0.03f);
+    sledge.Extrude({0, 0.2f, 0}, {{-0.7f, 0.45f}, {-0.5f, 0}, {0.6f, 0}, {0.75f, 0.6f}, {0.45f, 0.3f}, {-0.4f, 0.28f}},
+                   0.6f, Berry, 0.03f);
     for (const MeshBuilder& end : sledge.Sides(4).BothEnds()) {
         end.Tube(Spline({{0.75f, 0.08f, 0.3f}, {-0.6f, 0.08f, 0.3f}, {-0.9f, 0.35f, 0.3f}}, 3), 0.04f, Brass);
     }
@@ -112,12 +116,14 @@ void IceTerrace(const MeshBuilder& m) {
 
 void IceKeep(const MeshBuilder& m) {
     m.Block({0, 0.6f, 0}, {1.5f, 1.4f, 1.3f}, Ice, 0.06f);
-    for (const MeshBuilder& merlon : m.Row(4, {-0.6f, 2, 0.55f}, {0.6f, 2, 0.55f})) merlon.Block({}, {0.24f, 0.22f, 0.2f}, Snow);
-    Door(m.At(0, 0.6f, 0.66f).Scaled(0.6f), DeepIce, Snow);
+    for (const MeshBuilder& merlon : m.Row(4, {-0.6f, 2, 0.55f}, {0.6f, 2, 0.55f}))
+        merlon.Block({}, {0.24f, 0.22f, 0.2f}, Snow);
+    FrontDoor(m.At(0, 0.6f, 0.66f).Scaled(0.6f), DeepIce, Snow);
 }
 
 void IceTurrets(const MeshBuilder& m) {
-    for (const MeshBuilder& side : m.Faceted().Sides(6).BothSides()) Turret(side.At(0.9f, 0.5f, 0.3f), 0.32f, 1.8f, Ice, DeepIce);
+    for (const MeshBuilder& side : m.Faceted().Sides(6).BothSides())
+        Turret(side.At(0.9f, 0.5f, 0.3f), 0.32f, 1.8f, Ice, DeepIce);
 }
 
 void IceSpire(const MeshBuilder& m) {
@@ -132,7 +138,8 @@ void IceFlags(const MeshBuilder& m) {
 void Snowflake(const MeshBuilder& m) {
     for (const MeshBuilder& arm : m.Around(6, Axis::Forward)) {
         arm.Box({0, 0.3f, 0}, {0.08f, 0.6f, 0.08f}, Glow(0xffffff));
-        for (const MeshBuilder& twig : arm.BothSides()) twig.Beam({0, 0.3f, 0}, {0.16f, 0.46f, 0}, 0.06f, Glow(0x9fe8ff));
+        for (const MeshBuilder& twig : arm.BothSides())
+            twig.Beam({0, 0.3f, 0}, {0.16f, 0.46f, 0}, 0.06f, Glow(0x9fe8ff));
     }
 }
 
@@ -142,7 +149,8 @@ HouseDesign ArcticHouse() {
     return {[](const MeshBuilder& m) { Plot(m, Snow, 0xa8d4f5, 0x9fc8ee); },
             {{MainSite, {{{Cabin}, {SnowyRoof}, {GreatWindow}, {Chimney}, {Aurora}}}},
              {LeftSite, {{{Igloo}, {Snowman}, {Pine}, {Baubles}, {Sledge}}}},
-             {RightSite, {{{IceTerrace}, {IceKeep}, {IceTurrets}, {IceSpire}, {IceFlags, {{0, 4.7f, -0.1f}, {}, Snowflake}}}}}}};
+             {RightSite,
+              {{{IceTerrace}, {IceKeep}, {IceTurrets}, {IceSpire}, {IceFlags, {{0, 4.7f, -0.1f}, {}, Snowflake}}}}}}};
 }
 
 } // namespace tobbin::content

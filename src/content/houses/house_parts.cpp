@@ -54,7 +54,7 @@ void RoundWindow(const MeshBuilder& at, float radius, Paint frame, Paint glass) 
     at.Turned(180).Disc({0, 0, -0.04f}, radius, glass);
 }
 
-void Door(const MeshBuilder& at, Paint leaf, Paint frame) {
+void FrontDoor(const MeshBuilder& at, Paint leaf, Paint frame) {
     at.Extrude({}, Arch(1.15f, 1.65f), 0.14f, frame);
     at.Extrude({0, 0, 0.04f}, Arch(0.9f, 1.52f), 0.14f, leaf);
     at.Sides(6).Ball({-0.28f, 0.7f, 0.14f}, 0.06f, Brass);

@@ -17,7 +17,7 @@ void BuildingSite(const MeshBuilder& m);
 void Window(const MeshBuilder& at, Vec2 size, Paint frame, Paint glass);
 void Shutters(const MeshBuilder& at, Vec2 windowSize, Paint paint);
 void RoundWindow(const MeshBuilder& at, float radius, Paint frame, Paint glass);
-void Door(const MeshBuilder& at, Paint leaf, Paint frame);
+void FrontDoor(const MeshBuilder& at, Paint leaf, Paint frame);
 void Signboard(const MeshBuilder& at, std::string_view text, float height, Paint board, Paint letters);
 
 /// A roof whose gable faces +z; `size` is that of the gable wall and the depth.

@@ -10,7 +10,8 @@ constexpr Paint Fronds = Gradient(0x2aa84f, 0x7fe05a);
 void Thatch(const MeshBuilder& at, float radius, float height) {
     for (const float tier : {0.0f, 1.0f, 2.0f}) {
         const float reach = radius * (1 - 0.27f * tier);
-        at.Faceted().Sides(14).Turned(13 * tier).Cone({0, height * 0.26f * tier, 0}, reach, height * 0.48f, Straw, tier < 2 ? reach * 0.5f : 0);
+        at.Faceted().Sides(14).Turned(13 * tier).Cone({0, height * 0.26f * tier, 0}, reach, height * 0.48f, Straw,
+                                                      tier < 2 ? reach * 0.5f : 0);
     }
 }
 
@@ -23,7 +24,8 @@ void BambooWall(const MeshBuilder& at, float radius, float height) {
 
 void Palm(const MeshBuilder& at, float height, float lean) {
     const Vec3 crown{lean, height, 0};
-    at.Faceted().Sides(6).Tube(Spline({{}, {lean * 0.25f, height / 2, 0}, crown}), 0.2f, Gradient(Timber, 0xd9a05c), 0.12f);
+    at.Faceted().Sides(6).Tube(Spline({{}, {lean * 0.25f, height / 2, 0}, crown}), 0.2f, Gradient(Timber, 0xd9a05c),
+                               0.12f);
     for (const MeshBuilder& frond : at.At(crown).Faceted().Sides(4).Around(8)) {
         frond.Scaled({1, 1, 2.2f}).Tube(Spline({{}, {0.6f, 0.32f, 0}, {1.25f, -0.25f, 0}}, 3), 0.12f, Fronds, 0.02f);
     }
@@ -33,14 +35,16 @@ void Palm(const MeshBuilder& at, float height, float lean) {
 void StiltDeck(const MeshBuilder& m) {
     m.Faceted().Cylinder({0, 1.1f, 0}, 2.6f, 0.22f, Timber.Lighter(0.15f));
     for (const MeshBuilder& stilt : m.Turned(22).Sides(6).Around(8)) stilt.Cylinder({0, 0, 2.35f}, 0.13f, 1.9f, Timber);
-    for (const MeshBuilder& stair : m.Row(4, {0, 0.15f, 3.5f}, {0, 0.9f, 2.7f})) stair.Block({}, {1.2f, 0.12f, 0.4f}, Bamboo);
+    for (const MeshBuilder& stair : m.Row(4, {0, 0.15f, 3.5f}, {0, 0.9f, 2.7f}))
+        stair.Block({}, {1.2f, 0.12f, 0.4f}, Bamboo);
 }
 
 void Hut(const MeshBuilder& m) {
     const MeshBuilder hut = m.At(0, 1.3f, 0);
     BambooWall(hut, 1.75f, 2.1f);
-    Door(hut.At(0, 0, 1.86f), Lagoon, Whitewash);
-    for (const MeshBuilder& side : hut.BothSides()) RoundWindow(side.Turned(42).At(0, 1.2f, 1.87f), 0.34f, Coral, DayGlass);
+    FrontDoor(hut.At(0, 0, 1.86f), Lagoon, Whitewash);
+    for (const MeshBuilder& side : hut.BothSides())
+        RoundWindow(side.Turned(42).At(0, 1.2f, 1.87f), 0.34f, Coral, DayGlass);
 }
 
 void HutRoof(const MeshBuilder& m) {
@@ -56,7 +60,8 @@ void Lookout(const MeshBuilder& m) {
 }
 
 void WaterSlide(const MeshBuilder& m) {
-    const Path chute{{-0.9f, 4.9f, 0.3f}, {-2.6f, 4.3f, 0.2f}, {-3.1f, 3.2f, 1.4f}, {-2.4f, 2, 2.8f}, {-1.6f, 0.9f, 3.4f}, {-1.3f, 0.4f, 4.2f}};
+    const Path chute{{-0.9f, 4.9f, 0.3f}, {-2.6f, 4.3f, 0.2f}, {-3.1f, 3.2f, 1.4f},
+                     {-2.4f, 2, 2.8f},    {-1.6f, 0.9f, 3.4f}, {-1.3f, 0.4f, 4.2f}};
     m.Sides(8).Tube(Spline(chute), 0.3f, Glow(Gradient(Lagoon, 0xff7ab0), 0.2f));
     Pennant(m.At(0, 7.1f, 0), 0.9f, Coral);
     for (const MeshBuilder& torch : m.Sides(6).BothSides()) {
@@ -81,7 +86,8 @@ void JuiceBar(const MeshBuilder& m) {
 void Fruit(const MeshBuilder& m) {
     const MeshBuilder counter = m.At(0, 0.95f, 0.6f).Sides(8);
     counter.Faceted().Ellipsoid({0.35f, 0.24f, 0}, {0.18f, 0.26f, 0.18f}, 0xffb82e);
-    for (const MeshBuilder& leaf : counter.At(0.35f, 0.45f, 0).Sides(4).Around(4)) leaf.Pitched(22).Cone({}, 0.06f, 0.32f, Fronds);
+    for (const MeshBuilder& leaf : counter.At(0.35f, 0.45f, 0).Sides(4).Around(4))
+        leaf.Pitched(22).Cone({}, 0.06f, 0.32f, Fronds);
     counter.Cone({-0.35f, 0, 0}, 0.1f, 0.36f, Glow(0xff5f9b, 0.4f), 0.17f);
     counter.Ball({0, 0.14f, 0.15f}, 0.15f, 0x5fd84a);
     for (const MeshBuilder& side : m.Sides(8).BothSides()) {
@@ -116,7 +122,8 @@ void RockPool(const MeshBuilder& m) {
 void Tower(const MeshBuilder& m, int firstBand) {
     for (int band = firstBand; band < firstBand + 2; ++band) {
         const auto level = static_cast<float>(band);
-        m.Cone({-0.3f, 0.6f + 0.7f * level, -0.2f}, 0.7f - 0.06f * level, 0.7f, band % 2 == 0 ? Whitewash : Coral, 0.64f - 0.06f * level);
+        m.Cone({-0.3f, 0.6f + 0.7f * level, -0.2f}, 0.7f - 0.06f * level, 0.7f, band % 2 == 0 ? Whitewash : Coral,
+               0.64f - 0.06f * level);
     }
     const auto level = static_cast<float>(firstBand);
     RoundWindow(m.At(-0.3f, 1 + 0.7f * level, 0.46f - 0.06f * level), 0.15f, Lagoon, DayGlass);
@@ -138,7 +145,8 @@ void Sailboat(const MeshBuilder& m) {
 }
 
 void Beams(const MeshBuilder& m) {
-    for (const MeshBuilder& beam : m.Sides(8).Around(2, Axis::Forward)) beam.Cone({0, 0.3f, 0}, 0.15f, 1.8f, Fading(Glow(0xfff3a0), 0.8f), 0.5f);
+    for (const MeshBuilder& beam : m.Sides(8).Around(2, Axis::Forward))
+        beam.Cone({0, 0.3f, 0}, 0.15f, 1.8f, Fading(Glow(0xfff3a0), 0.8f), 0.5f);
 }
 
 } // namespace
@@ -147,8 +155,12 @@ HouseDesign IslandHouse() {
     return {[](const MeshBuilder& m) { Plot(m, 0xffe8ae, 0xe8c27a, 0xc9905a); },
             {{MainSite, {{{StiltDeck}, {Hut}, {HutRoof}, {Lookout}, {WaterSlide}}}},
              {LeftSite, {{{Palms}, {JuiceBar}, {Fruit}, {Surfboards}, {Parasol}}}},
-             {RightSite, {{{RockPool}, {[](const MeshBuilder& m) { Tower(m, 0); }}, {[](const MeshBuilder& m) { Tower(m, 2); }},
-                           {Lantern}, {Sailboat, {{-0.3f, 3.85f, -0.2f}, {90, 0, 0}, Beams}}}}}}};
+             {RightSite,
+              {{{RockPool},
+                {[](const MeshBuilder& m) { Tower(m, 0); }},
+                {[](const MeshBuilder& m) { Tower(m, 2); }},
+                {Lantern},
+                {Sailboat, {{-0.3f, 3.85f, -0.2f}, {90, 0, 0}, Beams}}}}}}};
 }
 
 } // namespace tobbin::content

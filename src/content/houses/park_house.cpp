@@ -20,7 +20,7 @@ void GroundFloor(const MeshBuilder& m) {
     m.Block({}, {4.5f, 0.4f, 3.7f}, Stone, 0.06f);
     m.Block({0, 0.3f, 0}, {4.3f, 2, 3.5f}, Plaster, 0.06f);
     m.Block({0, 2.2f, 0}, {4.6f, 0.2f, 3.8f}, Timber, 0.04f);
-    Door(m.At(0, 0.3f, 1.75f), Teal, Whitewash);
+    FrontDoor(m.At(0, 0.3f, 1.75f), Teal, Whitewash);
     for (const MeshBuilder& side : m.BothSides()) {
         Window(side.At(1.38f, 1.4f, 1.75f), {0.7f, 0.8f}, Whitewash, DayGlass);
         side.Block({2.12f, 0.3f, 1.72f}, {0.2f, 2, 0.2f}, Timber);

@@ -23,7 +23,7 @@ void Barrel(const MeshBuilder& at) {
 
 void Bunkhouse(const MeshBuilder& m) {
     Boarding(m, {4.8f, 2.4f, 3.4f}, Plank);
-    Door(m.At(0, 0.25f, 1.7f), Barn, Cream);
+    FrontDoor(m.At(0, 0.25f, 1.7f), Barn, Cream);
     for (const MeshBuilder& side : m.BothSides()) {
         Window(side.At(1.5f, 1.35f, 1.7f), {0.7f, 0.85f}, Cream, LitGlass);
         Shutters(side.At(1.5f, 1.35f, 1.7f), {0.7f, 0.85f}, Turquoise);
@@ -42,11 +42,12 @@ void Veranda(const MeshBuilder& m) {
 
 void FalseFront(const MeshBuilder& m) {
     Boarding(m.At(0, 2.4f, 0), {4.6f, 2.1f, 3.3f}, Barn);
-    const Outline front{{-2.4f, 0}, {-2.4f, 0.5f}, {-1.7f, 0.5f}, {-1.7f, 1}, {-0.8f, 1.1f}, {0, 1.45f},
-                        {0.8f, 1.1f}, {1.7f, 1}, {1.7f, 0.5f}, {2.4f, 0.5f}, {2.4f, 0}};
+    const Outline front{{-2.4f, 0},   {-2.4f, 0.5f}, {-1.7f, 0.5f}, {-1.7f, 1},   {-0.8f, 1.1f}, {0, 1.45f},
+                        {0.8f, 1.1f}, {1.7f, 1},     {1.7f, 0.5f},  {2.4f, 0.5f}, {2.4f, 0}};
     m.Extrude({0, 4.45f, 1.6f}, front, 0.2f, Barn);
     m.At(0, 4.4f, 1.5f).Scaled({1.06f, 1.14f, 1}).Extrude({}, front, 0.2f, Cream);
-    for (const MeshBuilder& window : m.Row(3, {-1.45f, 3.55f, 1.66f}, {1.45f, 3.55f, 1.66f})) Window(window, {0.65f, 0.9f}, Cream, LitGlass);
+    for (const MeshBuilder& window : m.Row(3, {-1.45f, 3.55f, 1.66f}, {1.45f, 3.55f, 1.66f}))
+        Window(window, {0.65f, 0.9f}, Cream, LitGlass);
 }
 
 void Balcony(const MeshBuilder& m) {
@@ -76,7 +77,8 @@ void Trough(const MeshBuilder& m) {
 void Trestle(const MeshBuilder& m) {
     for (const MeshBuilder& face : m.Around(4)) {
         face.Beam({0.8f, 0, 0.8f}, {0.6f, 2, 0.6f}, 0.15f, Timber);
-        for (const MeshBuilder& brace : face.BothSides()) brace.Beam({-0.76f, 0.4f, 0.76f}, {0.62f, 1.8f, 0.62f}, 0.08f, Plank);
+        for (const MeshBuilder& brace : face.BothSides())
+            brace.Beam({-0.76f, 0.4f, 0.76f}, {0.62f, 1.8f, 0.62f}, 0.08f, Plank);
     }
     m.Block({0, 1.95f, 0}, {1.8f, 0.14f, 1.8f}, Timber, 0.03f);
 }
@@ -120,8 +122,10 @@ void MineMouth(const MeshBuilder& m) {
 void MineCart(const MeshBuilder& m) {
     const MeshBuilder cart = m.At(0.2f, 0, 1.5f).Turned(-20);
     cart.Taper({0, 0.22f, 0}, {0.8f, 0.5f, 0.55f}, {1.05f, 0.7f}, Iron);
-    for (const MeshBuilder& side : cart.BothSides()) side.At(0.27f, 0.18f, 0.28f).Pitched(90).Sides(8).Cylinder({}, 0.18f, 0.08f, Barn);
-    for (const MeshBuilder& ore : cart.Sides(5).Scatter(6, {{-0.35f, 0.75f, -0.15f}, {0.35f, 0.85f, 0.2f}}, 2)) ore.Lump({}, Vec3(0.19f), Nugget);
+    for (const MeshBuilder& side : cart.BothSides())
+        side.At(0.27f, 0.18f, 0.28f).Pitched(90).Sides(8).Cylinder({}, 0.18f, 0.08f, Barn);
+    for (const MeshBuilder& ore : cart.Sides(5).Scatter(6, {{-0.35f, 0.75f, -0.15f}, {0.35f, 0.85f, 0.2f}}, 2))
+        ore.Lump({}, Vec3(0.19f), Nugget);
 }
 
 void Cactus(const MeshBuilder& m) {
