@@ -5,6 +5,7 @@
 #include "content/layouts/main_ui.h"
 #include "content/pickups/pickups.h"
 #include "content/scenes/player_rig.h"
+#include "content/sound/sound.h"
 #include "content/themes/street_life.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/scenes.h"
@@ -73,6 +74,7 @@ csMossaRun& BuildController() {
 
 /// The order matters: the controller needs the houses, and is created and started before any screen.
 void BuildMainScene() {
+    BuildSound();
     const Catalogue catalogue = BuildCatalogue();
     GameCoinManager& coins = BuildWorld();
     GamePlayer& player = BuildPlayerRig(*catalogue.registry);
