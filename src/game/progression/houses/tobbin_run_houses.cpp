@@ -6,8 +6,6 @@
 #include "game/progression/houses/save_load_json.h"
 #include "game/progression/houses/upgrade_go.h"
 #include "game/screens/houses/house_holder_ui.h"
-#include "game/screens/houses/upgrade_menu.h"
-#include "game/screens/houses/upgrade_ui.h"
 #include "game/ui/hub/menu_main2.h"
 #include "game/ui/n_menu_manager.h"
 #include "game/world/environment/tobbin_run_environment.h"
@@ -28,14 +26,6 @@ void Announce(const TobbinRunHouses& house) {
 void AdvanceStrip(Object& strip) {
     ++strip.Get<HouseHolderUI>()->position;
     strip.SetLocalPosition(strip.LocalPosition() + Axis::Left * HouseHolderUI::CardSpacing);
-}
-
-void ShowStepInRow(int upgrade, int step) {
-    const Ref<UpgradeMenu> screen = NMenuManager::Manager ? NMenuManager::Manager->GetUpgradeMenu() : nullptr;
-    if (!screen || upgrade >= std::ssize(screen->upgradeUI->upgradesList)) return;
-    UpgradeUIItem& row = *screen->upgradeUI->upgradesList[upgrade];
-    if (step < std::ssize(row.full)) row.full[step]->SetActive(true);
-    row.currentStep = step + 1;
 }
 
 } // namespace
@@ -93,7 +83,6 @@ void TobbinRunHouses::UpgradeHouse(int index) {
     }
 
     if (const Ref<UpgradeGO> model = csMossaRun::Instance->upgradeObjectClone) model->UpdateObject(index, step);
-    ShowStepInRow(index, step);
 }
 
 Ref<UpgradeGO> TobbinRunHouses::InstantiateModel(Ref<Object> parent) const {

@@ -7,7 +7,7 @@ namespace tobbin {
 /// Offers a video for gems, and coins once for each of two social networks.
 class MenuFreeCoinGem : public IMenu {
 public:
-    Ref<ui::Text> CurrentGems, CurrentCoins, FacebookReward, TwitterReward, VideoAdReward;
+    Ref<ui::Text> FacebookReward, TwitterReward, VideoAdReward;
     Ref<Object> FacebookHolder, TwitterHolder;
 
     void Show() override;
@@ -18,10 +18,6 @@ public:
     void LikeTwitterOnClick();
     void CoinsOnClick();
     void GemsOnClick();
-    void UpdateCoinsAndGems();
-
-private:
-    void PaySocialReward(int coins, Object& offer);
 };
 
 } // namespace tobbin

@@ -9,7 +9,7 @@ class MenuFreeGift : public IMenu {
 public:
     Ref<ui::Button> CloseBttn;
     Ref<ui::Button> OpenMenuBttn; ///< On the hub.
-    Ref<ui::Text> CurCoins, CurGems, GemsToEarn, CoinsToEarn;
+    Ref<ui::Text> GemsToEarn, CoinsToEarn;
     Ref<ui::Button> LargeAd1, LargeAd2;           ///< Gems, coins.
     Ref<ui::Button> SmallAd1, SmallAd2, SmallAd3; ///< A score boost, a head start, three boards.
 

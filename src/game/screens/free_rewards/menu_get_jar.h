@@ -9,7 +9,7 @@ class MenuGetJar : public IMenu {
 public:
     Ref<ui::Button> BackButton;
     Ref<ui::Text> CurrentCoinsLabel, CurrentGemsLabel;
-    Ref<ui::Image> BackgroundSprite;
+    Ref<Object> Background;
     Ref<Object> TopAnchorOffsetObject, BottomAnchorOffsetObject;
 
     void Show() override;

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "game/screens/pending_multiplier.h"
 #include "game/ui/i_menu.h"
-
-#include <vector>
 
 namespace tobbin {
 
@@ -13,13 +12,12 @@ class UpgradeMenu : public IMenu {
 public:
     Ref<UpgradeUI> upgradeUI;
     Ref<ui::Button> Back, Coins, Gems;
-    Ref<ui::Text> CoinAmount, GemAmount, HouseName, Highscore, Multiplier;
+    Ref<ui::Text> HouseName, Highscore, Multiplier;
     Ref<Animator> HighscoreBox;
     Ref<Object> UnlockedPopup; ///< The screen cannot be left while it shows.
 
-    // The tutorial: a mask that leads to the first step, one that leads home, and the buttons it switches off.
-    Ref<Object> _Mask, HomeMask;
-    std::vector<Ref<ui::Button>> LockedInTutorial;
+    Ref<Object> _Mask;    ///< Leads a new player to the first step.
+    Ref<Object> HomeMask; ///< Leads them back to the hub; its first child is put away once they have gone.
 
     void Show() override;
     void Hide() override;
@@ -34,21 +32,16 @@ public:
 
     /// Raises the multiplier by one after its animation, or at once if the screen is left before.
     void IncreaseMultiplierAfterTime();
-    bool IsChangingMultiplier() const { return m_pendingMultiplier > 0; }
 
 protected:
     void OnCreate() override;
     void Update() override;
-    void OnAppQuit() override { CreditPendingMultiplier(); }
+    void OnAppQuit() override { m_multiplier.Credit(); }
 
 private:
-    Routine RaiseMultiplierLater();
-    void CreditPendingMultiplier();
-    void RestoreHub();
-    void UpdateGuidedTutorial();
-    void UpdateLockingTutorial();
+    void UpdateTutorial();
 
-    int m_pendingMultiplier = 0;
+    PendingMultiplier m_multiplier;
     bool m_wasShowingGlow = false;
 };
 

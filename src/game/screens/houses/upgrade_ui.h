@@ -7,6 +7,7 @@
 namespace tobbin {
 
 class UpgradeUIItem;
+struct HouseUpgrade;
 
 /// The rows of the house screen, one for each upgrade of the current house.
 class UpgradeUI : public Component {
@@ -15,13 +16,15 @@ public:
     Ref<Object> holder;
     Ref<ui::Group> area; ///< What gives way to the building animation.
     std::vector<Ref<UpgradeUIItem>> upgradesList;
+    Ref<UpgradeUIItem> awaitingVideo; ///< The row whose next step a video will pay for.
 
     /// Builds the rows anew.
     void Show();
 
+    void OnVideoWatched();
+
     /// Clears the view of the house for three seconds.
     void HideForBuilding();
-    void ShowAgain();
 
 private:
     void SetAreaShown(bool shown);
@@ -39,18 +42,22 @@ public:
     SpritePtr iconCoin, iconGem;
     std::vector<Ref<ui::Image>> empty; ///< The picture of each step.
     std::vector<Ref<Object>> full;     ///< The "built" mark of each step.
-    int currentStep = 0;
 
     void SetUp();
     void SetPrice();
     void PurchaseOnClick();
+    bool IsComplete() const;
 
-private:
-    void OfferVideoForStep();
-    void BuyStep();
+    /// Builds the next step, which has been paid for.
     void BuildStep();
 
-    std::vector<bool> m_isOfferedFree; ///< By step, until the offer is declined.
+private:
+    const HouseUpgrade& Upgrade() const;
+    bool IsOfferedFree() const;
+    void OfferVideoForStep();
+    void BuyStep();
+
+    int m_declinedStep = -1; ///< Its video was turned down, so it is offered for its price.
 };
 
 } // namespace tobbin

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "game/progression/rewards/tokens.h"
 #include "game/ui/i_menu.h"
+
+#include <array>
 
 namespace tobbin {
 
@@ -11,12 +14,11 @@ public:
     Ref<Object> CharacterHolder;
     Ref<Object> Starburst; ///< With the clips "Start" and "Spin".
 
-    // Positions in the model registry.
-    int characterToShow = 0;
-    int boardToShow = 0;
+    /// By kind of token: the position of its character or board in the model registry.
+    std::array<int, 7> characterToShow{};
 
-    /// Takes a Tokens::TokenType.
-    void SetCharacter(int unlockedCharacterType);
+    void SetCharacter(Tokens::TokenType unlocked) { m_unlocked = unlocked; }
+    void SetCharacter(int unlocked) { SetCharacter(static_cast<Tokens::TokenType>(unlocked)); }
 
     void Show() override;
     void OnBackButtonPressed() override { TapToContinueOnClick(); }
@@ -30,7 +32,7 @@ private:
     Routine FadeInMusic();
 
     Ref<Object> m_PlayerObject;
-    bool m_isBike = false;
+    Tokens::TokenType m_unlocked = Tokens::TokenType::SANTA;
 };
 
 } // namespace tobbin

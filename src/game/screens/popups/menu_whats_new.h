@@ -24,6 +24,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void Update() override;
 };
 
 } // namespace tobbin

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "game/progression/catalogue/item_type.h"
+#include "game/screens/pending_multiplier.h"
+#include "game/screens/shortfall.h"
 #include "game/ui/i_menu.h"
 
 #include <deque>
+#include <map>
 #include <vector>
 
 namespace tobbin {
@@ -14,7 +17,6 @@ class MenuShop : public IMenu {
 public:
     using ItemType = tobbin::ItemType;
 
-    static constexpr int MaxLevel = 7;
     static constexpr int FeaturedCharacter1 = 11;
     static constexpr int FeaturedCharacter2 = 10;
 
@@ -47,7 +49,9 @@ public:
     struct FeaturedCharacter {
         int id = 0;
         Ref<ui::Text> NameText, BonusText, PriceText;
-        Ref<Object> CoinIcon, KeyIcon;
+        Ref<ui::Image> PriceIcon;
+        std::map<Currency, SpritePtr> CurrencyIcons;
+        Ref<Object> BuyButton, SelectButton, InUseMark; ///< One shows at a time.
 
         void Refresh();
     };
@@ -73,9 +77,9 @@ public:
     bool CanAfford(bool coinNotGem, float price);
 
     // The video offers.
-    void NoCoinsOnClick();
-    void CoinsOnClick(std::string screenFrom = "Shop Screen");
-    void GemsOnClick(std::string screenFrom = "Shop Screen");
+    void NoCoinsOnClick() { OfferCoinsForShortfall(); }
+    void CoinsOnClick(std::string_view screenFrom = "Shop Screen");
+    void GemsOnClick(std::string_view screenFrom = "Shop Screen");
     void FreeCoinGemsOnClick();
 
     void PowerupsOnClick();
@@ -88,14 +92,13 @@ public:
 protected:
     void OnCreate() override;
     void Update() override;
-    void OnAppQuit() override { CreditPendingMultiplier(); }
+    void OnAppQuit() override { m_multiplier.Credit(); }
 
 private:
     void RefreshRows();
     Routine MultiplierChange(int bonus);
-    void CreditPendingMultiplier();
 
-    int m_pendingMultiplier = 0; ///< Paid for, and waiting for its animation.
+    PendingMultiplier m_multiplier;
 };
 
 } // namespace tobbin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/i_menu.h"
+#include "game/world/track_vocabulary.h"
 
 #include <array>
 
@@ -9,7 +10,6 @@ namespace tobbin {
 /// The lifetime figures of the profile.
 class MenuStats : public IMenu {
 public:
-    static constexpr int ThemeCount = 8;
     static constexpr int CharacterCount = 17;
 
     Ref<ui::Button> Back, WordHunt, chests;

@@ -1,0 +1,161 @@
+#include "game/screens/houses/upgrade_ui.h"
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
+#include "game/control/cs_mossa_run.h"
+#include "game/foundation/audio/game_audio_controller.h"
+#include "game/foundation/text/text.h"
+#include "game/online/ads/video_reward_helper.h"
+#include "game/progression/houses/save_load_json.h"
+#include "game/progression/houses/tobbin_run_houses.h"
+#include "game/progression/houses/upgrade_go.h"
+#include "game/screens/houses/upgrade_menu.h"
+#include "game/screens/shortfall.h"
+#include "game/ui/boxes/message_box.h"
+#include "game/ui/boxes/qv_msg_box.h"
+#include "game/ui/hub/menu_main2.h"
+#include "game/ui/menu_tutorial.h"
+#include "game/ui/n_menu_manager.h"
+#include "platform/services/analytics.h"
+#include "platform/settings.h"
+
+namespace tobbin {
+namespace {
+
+constexpr float BuildingSeconds = 3;
+constexpr int StepsPerUpgrade = 5; // In the numbering of analytics items.
+
+TobbinRunHouses& House() {
+    return *csMossaRun::Instance->currentHouse;
+}
+
+void ReportTutorialStep() {
+    if (Settings::GetInt("FirstBuild") != 0) return;
+    const MenuTutorial tutorial = MenuTutorial::Current();
+    if (tutorial.variant == MenuTutorial::ChestFirst && tutorial.deaths == 1) {
+        Analytics::LogEvent("menu_tutorials_1", "step", "Upgrade");
+    } else if (tutorial.variant == MenuTutorial::HouseFirst && tutorial.deaths == tutorial.houseDeath) {
+        Analytics::LogEvent("menu_tutorials", "step", "Upgrade");
+    }
+}
+
+} // namespace
+
+void UpgradeUI::Show() {
+    for (const Ref<UpgradeUIItem>& row : upgradesList) {
+        row->Self().SetActive(false);
+        row->Self().Destroy();
+    }
+    upgradesList.clear();
+
+    for (int id = 0; id < std::ssize(House().upgrades); ++id) {
+        UpgradeUIItem& row = *Instantiate(upgrades, holder).Get<UpgradeUIItem>();
+        row.Self().SetName(fmt::format("Upgrade{}", id + 1));
+        row.upgradeID = id;
+        row.SetUp();
+        upgradesList.emplace_back(row);
+    }
+    SetAreaShown(true);
+}
+
+void UpgradeUI::OnVideoWatched() {
+    if (const Ref<UpgradeUIItem> row = std::exchange(awaitingVideo, nullptr)) row->BuildStep();
+}
+
+void UpgradeUI::HideForBuilding() {
+    SetAreaShown(false);
+    StopRoutine(m_hiding);
+    m_hiding = After(BuildingSeconds, [this] { SetAreaShown(true); });
+}
+
+void UpgradeUI::SetAreaShown(bool shown) {
+    area->SetAlpha(shown ? 1 : 0);
+    area->takesTouches = shown;
+}
+
+const HouseUpgrade& UpgradeUIItem::Upgrade() const {
+    return House().upgrades.at(upgradeID);
+}
+
+bool UpgradeUIItem::IsComplete() const {
+    return Upgrade().complete || Upgrade().upgradeStep >= std::ssize(Upgrade().upgradeCosts);
+}
+
+void UpgradeUIItem::SetUp() {
+    if (const Ref<UpgradeGO> model = csMossaRun::Instance->upgradeObjectClone) {
+        const std::vector<SpritePtr>& pictures = model->m_Upgrades.at(upgradeID).UpgradeView;
+        for (std::size_t step = 0; step < std::min(empty.size(), pictures.size()); ++step)
+            empty[step]->sprite = pictures[step];
+    }
+    purchaseButton->onClick.Add(this, &UpgradeUIItem::PurchaseOnClick);
+    SetPrice();
+}
+
+void UpgradeUIItem::SetPrice() {
+    const HouseUpgrade& upgrade = Upgrade();
+    for (int step = 0; step < std::ssize(full); ++step) full[step]->SetActive(step < upgrade.upgradeStep);
+    icon->sprite = upgrade.upgradeType == UpgradeType::Gems ? iconGem : iconCoin;
+    if (IsComplete()) {
+        priceText->SetText("Max!");
+        return;
+    }
+    const UpgradePaymentType& payment = upgrade.upgradeCosts[upgrade.upgradeStep];
+    priceText->SetText(!IsOfferedFree() ? FormatN0(payment.cost) : payment.advert ? "Video Ad" : "Facebook!");
+}
+
+bool UpgradeUIItem::IsOfferedFree() const {
+    const UpgradePaymentType& payment = Upgrade().upgradeCosts[Upgrade().upgradeStep];
+    return (payment.advert || payment.facebook) && m_declinedStep != Upgrade().upgradeStep;
+}
+
+void UpgradeUIItem::PurchaseOnClick() {
+    ShowIfPresent(NMenuManager::Manager->GetMainMenu2()->BuildFingerTapping, false);
+    ReportTutorialStep();
+    if (IsComplete()) return;
+    IsOfferedFree() ? OfferVideoForStep() : BuyStep();
+}
+
+void UpgradeUIItem::OfferVideoForStep() {
+    if (QVMsgBox::IsShowingDialog()) return;
+    const auto answer = [row = Ref<UpgradeUIItem>(this)](QVMsgBoxResponse response) {
+        if (!row) return;
+        if (response != QVMsgBoxResponse::YES) {
+            row->m_declinedStep = row->Upgrade().upgradeStep;
+            row->SetPrice();
+            return;
+        }
+        NMenuManager::Manager->GetUpgradeMenu()->upgradeUI->awaitingVideo = row;
+        VideoRewardHelper::Instance()->WatchVideo(RewardType::houseUpgrade);
+    };
+    QVMsgBox::Show("Are You Sure? ", "Would you like to watch a video to upgrade your house for FREE?",
+                   QVMsgBoxType::YES_NO, answer);
+}
+
+void UpgradeUIItem::BuyStep() {
+    const HouseUpgrade& upgrade = Upgrade();
+    const int price = upgrade.upgradeCosts[upgrade.upgradeStep].cost;
+    const Currency currency = upgrade.upgradeType == UpgradeType::Gems ? Currency::Gems : Currency::Coins;
+    if (!CanPayOrOfferVideo(currency, price) || !Wallet::TryPay(currency, price)) {
+        const std::string_view name = currency == Currency::Gems ? "gems" : "coins";
+        MessageBox::instance->ShowMessageBox("NOT ENOUGH " + ToUpper(name),
+                                             fmt::format("You don't have enough {} to do this upgrade!", name));
+        return;
+    }
+    const int number = upgrade.upgradeStep + StepsPerUpgrade * upgradeID + 1;
+    Wallet::ReportSpent(currency, fmt::format("House{}Upgrade{}", House().houseID + 1, number), price);
+    Settings::SetInt("FirstBuild", 1);
+    BuildStep();
+}
+
+void UpgradeUIItem::BuildStep() {
+    UpgradeMenu& screen = *NMenuManager::Manager->GetUpgradeMenu();
+    GameAudioController::PlayPickupLetter();
+    screen.IncreaseMultiplierAfterTime();
+    House().UpgradeHouse(upgradeID);
+    SaveLoadJSON::Save();
+    SetPrice();
+    screen.upgradeUI->HideForBuilding();
+}
+
+} // namespace tobbin
