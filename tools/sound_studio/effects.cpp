@@ -79,14 +79,17 @@ Sound Grind(double ring, std::uint64_t seed) {
 
 /// In step with the chest: it lands, rattles three times ever harder, and bursts open.
 Sound ChestOpening() {
-    constexpr double Lands = 0.25, Bursts = 4.25;
+    // The game starts this a quarter of a second into the animation.
+    constexpr double Lands = 0.3, Strains = 3.05, Bursts = 3.95;
+    constexpr std::array Rattles{0.95, 1.75, 2.45};
     Sound sound = Thud(90, 0.35).After(Lands);
     for (int rattle = 0; rattle < 3; ++rattle) {
-        const double at = 1 + rattle;
+        const double at = Rattles[rattle];
         sound.Add(Clatter(6 + 2 * rattle, 0.45, 260 + 50 * rattle), at, 0.6 + 0.15 * rattle);
         sound.Add(Play(Marimba, std::array{"C4 E4 G4", "F4 A4 C5", "G4 B4 D5"}[rattle], 0.1), at, 0.4);
     }
-    sound.Add(Sound::Noise(0.8).BandPass({400, 5000}).Held(0.75, 0.05), Bursts - 0.8, 0.8);
+    const double strain = Bursts - Strains;
+    sound.Add(Sound::Noise(strain).BandPass({400, 5000}).Trembling({20, 0.6}).Held(strain, 0.05), Strains);
     sound.Add(Boom(0.5) * 0.5 + Play(Brass, "C4+G4+C5+E5:10", 0.1) * 0.35 + Cymbal() * 0.2 + Sparkle(14, 1.1), Bursts);
     return sound;
 }
