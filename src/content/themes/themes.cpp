@@ -24,9 +24,9 @@ struct ThemeEntry {
 constexpr std::array<float, ThemeCount> UsualWeights{15, 15, 15, 15, 10, 10, 10, 10};
 constexpr ThemeEntry Themes[ThemeCount] = {
     {CityArt, UsualWeights},
-    {CityArt, UsualWeights},
-    {CityArt, UsualWeights},
-    {CityArt, UsualWeights},
+    {SuburbsArt, UsualWeights},
+    {ParkArt, UsualWeights},
+    {SubwayArt, UsualWeights},
     {CityArt, {15, 10, 10, 15, 20, 10, 10, 10}},
     {CityArt, {10, 15, 15, 10, 10, 20, 10, 10}},
     {CityArt, {10, 15, 15, 10, 10, 10, 20, 10}},

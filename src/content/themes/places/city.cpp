@@ -8,7 +8,8 @@ namespace tobbin::content {
 
 namespace {
 
-constexpr Paint Coral = 0xff7462, Butter = 0xffd474, Teal = 0x35c4b8, Lilac = 0xb394ee, SkyBlue = 0x66b4f5, Rose = 0xff9fb4;
+constexpr Paint Coral = 0xff7462, Butter = 0xffd474, Teal = 0x35c4b8, Lilac = 0xb394ee, SkyBlue = 0x66b4f5,
+                Rose = 0xff9fb4;
 constexpr Paint Facades[] = {Coral, Butter, Teal, Lilac, Rose, SkyBlue, Butter};
 constexpr Paint Slate = 0x5d6690, Horizon = 0xcdeaff;
 constexpr std::string_view Trades[] = {"CAFE", "TOYS", "PIZZA", "BOOKS", "HATS", "DELI", "MUSIC", "BIKES", "SODA"};
@@ -40,7 +41,8 @@ void WaterTower(const MeshBuilder& m) {
 
 void ShopFront(const Wall& wall, Paint accent) {
     wall.m.Decal({0, 1.15f, 0}, {wall.width - 0.3f, 2.1f}, accent.Darker(0.3f));
-    WindowRow({wall.m.At(0, 0, -0.02f), wall.width - 0.5f}, 1.15f, {.size = {1.15f, 1.2f}, .spacing = 1.45f, .glass = Glow(Gradient(0xffc56b, 0xfff3c8), 0.8f)});
+    WindowRow({wall.m.At(0, 0, -0.02f), wall.width - 0.5f}, 1.15f,
+              {.size = {1.15f, 1.2f}, .spacing = 1.45f, .glass = Glow(Gradient(0xffc56b, 0xfff3c8), 0.8f)});
     Awning(wall.m.At(0, 2.42f, 0), wall.width - 0.5f, 0.85f, accent, Hue::White);
 }
 
@@ -57,11 +59,13 @@ void Shop(const MeshBuilder& m, float length, int storeys, int number) {
     WindowRow(walls.end, 1.3f, {.size = {1.1f, 1.2f}});
     for (int storey = 0; storey < storeys; ++storey) {
         const float y = ShopHeight + 1.05f + Storey * static_cast<float>(storey);
-        for (const Wall& wall : walls.Both()) WindowRow(wall, y, {.size = {0.72f, 0.95f}, .spacing = 1.3f, .hasBars = true});
+        for (const Wall& wall : walls.Both())
+            WindowRow(wall, y, {.size = {0.72f, 0.95f}, .spacing = 1.3f, .hasBars = true});
     }
 
     // Signs stand out from the wall, where a runner can read them.
-    if (number % 2 == 0) Signboard(m.At(-0.72f, 3.05f, 0.5f), Cycle(Trades, number / 2), 0.5f, accent.Darker(0.1f), Hue::White);
+    if (number % 2 == 0)
+        Signboard(m.At(-0.72f, 3.05f, 0.5f), Cycle(Trades, number / 2), 0.5f, accent.Darker(0.1f), Hue::White);
     const MeshBuilder roof = m.At(1.4f, size.y + 0.26f, length / 2);
     if (storeys == 1 && number % 3 != 1) {
         WaterTower(roof);
@@ -71,7 +75,8 @@ void Shop(const MeshBuilder& m, float length, int storeys, int number) {
 }
 
 void Hydrant(const MeshBuilder& m) {
-    m.Sides(7).Lathe({}, {{0.19f, 0}, {0.13f, 0.08f}, {0.13f, 0.42f}, {0.18f, 0.46f}, {0.11f, 0.6f}, {0, 0.68f}}, Hue::Red);
+    m.Sides(7).Lathe({}, {{0.19f, 0}, {0.13f, 0.08f}, {0.13f, 0.42f}, {0.18f, 0.46f}, {0.11f, 0.6f}, {0, 0.68f}},
+                     Hue::Red);
     m.Box({0, 0.33f, 0}, {0.42f, 0.11f, 0.11f}, Hue::Cream);
 }
 
@@ -104,7 +109,8 @@ void Side(const MeshBuilder& m, int lot) {
     const MeshBuilder pavement = m.At(0, Pavement, 0);
     for (int i = 0; i < 3; ++i) {
         const int number = lot * 3 + i;
-        Shop(pavement.At(Cycle(Fronts, number), 0, 6.66f * static_cast<float>(i) + 0.2f), 6.2f, Cycle(Storeys, number), number);
+        Shop(pavement.At(Cycle(Fronts, number), 0, 6.66f * static_cast<float>(i) + 0.2f), 6.2f, Cycle(Storeys, number),
+             number);
     }
     Kerbside(pavement, lot);
     for (int i = 0; i < 2; ++i) {
@@ -141,7 +147,8 @@ void UnderpassGround(const MeshBuilder& m) {
 
 void UnderpassSide(const MeshBuilder& m, int lot) {
     TunnelLining(m, 10, [](int ring, int band) {
-        constexpr Paint Bands[] = {0x1f8f96, Gradient(0xf0cf9a, 0xb89a86), Gradient(0x6a5f8c, 0x4d4674), 0x413b68, 0x38335c};
+        constexpr Paint Bands[] = {0x1f8f96, Gradient(0xf0cf9a, 0xb89a86), Gradient(0x6a5f8c, 0x4d4674), 0x413b68,
+                                   0x38335c};
         return Bands[band].Darker(ring % 2 ? 0.07f : 0);
     });
     for (const float z : {0.0f, 10.0f}) {
@@ -165,7 +172,8 @@ void Portal(const MeshBuilder& m) {
 void PhoneBox(const MeshBuilder& m) {
     m.Block({}, {1.2f, 1.95f, 1.1f}, Hue::Purple, 0.08f);
     m.Block({0, 1.85f, 0}, {1.32f, 0.28f, 1.22f}, Hue::Cream, 0.12f);
-    for (const MeshBuilder& face : m.Around(4)) WindowPane(face.At(0, 1.1f, -0.61f), {.size = {0.72f, 1.1f}, .hasBars = true});
+    for (const MeshBuilder& face : m.Around(4))
+        WindowPane(face.At(0, 1.1f, -0.61f), {.size = {0.72f, 1.1f}, .hasBars = true});
 }
 
 void PosterColumn(const MeshBuilder& m) {
@@ -186,7 +194,8 @@ void RoadClosed(const MeshBuilder& m) {
 void NewsStand(const MeshBuilder& m) {
     m.Block({}, {1.26f, 1.8f, 1.1f}, Hue::Blue, 0.06f);
     for (int i = 0; i < 6; ++i) {
-        m.Decal({0.36f * static_cast<float>(i % 3 - 1), i < 3 ? 0.45f : 0.95f, -0.57f}, {0.28f, 0.4f}, Glow(Cycle(Hue::Festive, i).Lighter(), 0.5f));
+        m.Decal({0.36f * static_cast<float>(i % 3 - 1), i < 3 ? 0.45f : 0.95f, -0.57f}, {0.28f, 0.4f},
+                Glow(Cycle(Hue::Festive, i).Lighter(), 0.5f));
     }
     Awning(m.At(0, 1.62f, -0.5f), 1.3f, 0.3f, Hue::Red, Hue::White);
     Signboard(m.At(0, 1.9f, -0.56f), "NEWS", 0.48f, Hue::Red, Hue::White);
@@ -216,29 +225,43 @@ void FruitStall(const MeshBuilder& m) {
 ObstacleArt Obstacles() {
     static constexpr Paint Liveries[] = {Hue::Red, Hue::Teal, Hue::Yellow, Hue::Blue, Hue::Orange};
     static constexpr std::string_view Loads[] = {"MILK", "POST", "FISH", "JAM"};
-    const auto bus = [](const MeshBuilder& m, float length, int livery) { Bus(m, length, Cycle(Liveries, livery), Hue::White, "CITY"); };
+    const auto bus = [](const MeshBuilder& m, float length, int livery) {
+        Bus(m, length, Cycle(Liveries, livery), Hue::White, "CITY");
+    };
     return {
-        .trim = {.frame = Hue::Orange, .deck = Hue::Wood.Lighter(), .warning = Hue::Red, .pale = Hue::White, .rail = Hue::Yellow},
+        .trim = {.frame = Hue::Orange,
+                 .deck = Hue::Wood.Lighter(),
+                 .warning = Hue::Red,
+                 .pale = Hue::White,
+                 .rail = Hue::Yellow},
         .coach = bus,
         .carriage = bus,
-        .truck = [](const MeshBuilder& m, float length, int livery) { BoxTruck(m, length, Cycle(Liveries, livery + 2), Hue::Cream, Cycle(Loads, livery)); },
+        .truck = [](const MeshBuilder& m, float length,
+                    int livery) { BoxTruck(m, length, Cycle(Liveries, livery + 2), Hue::Cream, Cycle(Loads, livery)); },
         .talls = {RoadClosed, PosterColumn, PhoneBox, NewsStand},
-        .longHurdles = {[](const MeshBuilder& m) { Runabout(m, Hue::Pink, Hue::White); }, [](const MeshBuilder& m) { Runabout(m, Hue::Yellow, Hue::Yellow); }},
+        .longHurdles = {[](const MeshBuilder& m) { Runabout(m, Hue::Pink, Hue::White); },
+                        [](const MeshBuilder& m) { Runabout(m, Hue::Yellow, Hue::Yellow); }},
         .hurdles = {[](const MeshBuilder& m) { Roadblock(m, Hue::Red); }, TrafficCones, ConcreteBarrier, FruitStall},
-        .bars = {[](const MeshBuilder& m) { Posts(m, 1.6f, Hue::Steel); DuckBoard(m, Hue::Blue, Hue::White); },
-                 [](const MeshBuilder& m) { Posts(m, 1.6f, Hue::Orange); DuckBoard(m, Hue::Yellow, Hue::Ink); }},
-        .lowBars = {[](const MeshBuilder& m) { LowPole(m, Hue::Red, Hue::White, Hue::Steel); }, [](const MeshBuilder& m) { LowPole(m, Hue::Yellow, Hue::Ink, Hue::Orange); }},
+        .bars = {[](const MeshBuilder& m) {
+                     Posts(m, 1.6f, Hue::Steel);
+                     DuckBoard(m, Hue::Blue, Hue::White);
+                 },
+                 [](const MeshBuilder& m) {
+                     Posts(m, 1.6f, Hue::Orange);
+                     DuckBoard(m, Hue::Yellow, Hue::Ink);
+                 }},
+        .lowBars = {[](const MeshBuilder& m) { LowPole(m, Hue::Red, Hue::White, Hue::Steel); },
+                    [](const MeshBuilder& m) { LowPole(m, Hue::Yellow, Hue::Ink, Hue::Orange); }},
         .enemyCoat = Hue::Purple,
-        .enemyHat = [](const MeshBuilder& m) {
-            m.Dome({0, -0.16f, 0}, {0.34f, 0.24f, 0.34f}, Hue::Red);
-            m.Box({0, -0.13f, -0.36f}, {0.42f, 0.05f, 0.26f}, Hue::Red, 0.02f);
-        },
+        .enemyHat =
+            [](const MeshBuilder& m) {
+                m.Dome({0, -0.16f, 0}, {0.34f, 0.24f, 0.34f}, Hue::Red);
+                m.Box({0, -0.13f, -0.36f}, {0.42f, 0.05f, 0.26f}, Hue::Red, 0.02f);
+            },
     };
 }
 
 void Backdrop(const MeshBuilder& m) {
-    SkyBand(m, -1, 10, Gradient(Horizon, 0x4fa8ff));
-    SkyBand(m, 10, 45, Gradient(0x4fa8ff, 0x2f86f5));
     CloudsAllRound(m, Gradient(0xdcefff, 0xffffff));
     Towers(m, 4.2f, Gradient(Horizon, 0x9fc8f5), 1);
     Towers(m.Turned(1), 1.8f, Gradient(Horizon, 0x8fb4ec), 2);
@@ -252,9 +275,19 @@ ThemeArt CityArt() {
         .sky = {.zenith = Color::Hex(0x2f86f5), .horizon = Horizon.low},
         .backdrop = Backdrop,
         .yard = 0x86cf5a,
-        .inner = {.ground = Ground, .side = Side, .overhead = Overhead,
-                  .movers = {{.stretch = 1, .draw = Blimp, .position = {-4.5f, 9, 15}, .seconds = 9, .sway = {1.2f, 0.25f, 0}},
-                             {.stretch = 4, .draw = [](const MeshBuilder& m) { Birds(m, Hue::White); }, .position = {-7, 8, 18}, .seconds = 5, .travel = {14, 1, 0}}}},
+        .inner = {.ground = Ground,
+                  .side = Side,
+                  .overhead = Overhead,
+                  .movers = {{.stretch = 1,
+                              .draw = Blimp,
+                              .position = {-4.5f, 9, 15},
+                              .seconds = 9,
+                              .sway = {1.2f, 0.25f, 0}},
+                             {.stretch = 4,
+                              .draw = [](const MeshBuilder& m) { Birds(m, Hue::White); },
+                              .position = {-7, 8, 18},
+                              .seconds = 5,
+                              .travel = {14, 1, 0}}}},
         .tunnel = {.ground = UnderpassGround, .side = UnderpassSide},
         .portal = Portal,
         .obstacles = Obstacles(),
