@@ -45,22 +45,19 @@ public:
 
     /// A frame later, leaves the revive screen for the death screen. However often it is started, a run ends once.
     static Routine SendtoDeath();
+    static bool IsRunWaitingForInterstitial();
 
-    AdvertProvider& Provider() const { return *m_provider; }
+    AdvertProvider& Provider();
 
     CreationStatus AdsCreated = CreationStatus::NotCreated;
     QVBanner Banner;
     QVInterstitial Interstitial;
     QVRewarded Rewarded;
 
-protected:
-    void OnCreate() override;
-
 private:
     void OnProviderReady();
     Routine StaggeredCreation();
 
-    AdvertProvider* m_provider = nullptr; ///< A component of the same object.
     AdAudience m_audience;
 };
 

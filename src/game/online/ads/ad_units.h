@@ -85,8 +85,7 @@ public:
     Event<> RewardedAdClosing;
 
 private:
-    void LoadAfter(float realSeconds);
-    Routine ILoad(float realSeconds);
+    Routine ILoad(float pauseSeconds);
     Routine IWaitForReward();
     void OnAdEvent(AdEvent event);
 

@@ -41,7 +41,6 @@ private:
     void PlayVideo(RewardType rewardType);
     Routine SetVideoLoadingScreen();
     void Pay(RewardType rewardType);
-    void PayGems();
 
     RoutineHandle m_loadingScreen;
 };

@@ -56,9 +56,13 @@ private:
     void FillYears();
     void FillMonths();
     Object& AddRow(Object& list, const std::string& text);
-    float ScrollTargetOfYear() const;
+    void AddSpacers(Object& list);
+    bool HasMonthList() const { return !ShowAge && MonthContent; }
+    bool HasYear() const { return YearSelected != BlankRow && YearSelected != NothingChosen; }
+    int RowOfSelectedYear() const;
     int SelectedAgeInYears() const;
 
+    int m_labelYear = 0; ///< The year that the ages in the rows count back from.
     bool m_dragging = false;
 };
 

@@ -36,7 +36,8 @@ public:
     /// Leaves the banner as it is.
     void Show() override;
 
-    Ref<ui::Button> YesButton, YesButton2, NoButton;
+    Ref<ui::Button> YesButton, NoButton;
+    Ref<ui::Button> YesButton2; ///< Optional.
 
 protected:
     void OnCreate() override;

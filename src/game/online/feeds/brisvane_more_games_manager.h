@@ -15,6 +15,9 @@ public:
     void SetAdvert(QVHouseAdPtr newAdvert);
     void Click() const;
 
+    /// Without a picture the tile keeps the look it came with.
+    void ShowAdvert();
+
     Ref<ui::Image> picture;
     Ref<ui::Text> caption;
     std::string slotName;
@@ -23,15 +26,13 @@ public:
 protected:
     void OnEnable() override { ShowAdvert(); }
     void Start() override;
-
-private:
-    void ShowAdvert();
 };
 
 /// The page that lists the publisher's other games from a cached JSON feed, with a gift of coins that pays once.
 /// The component stays on an object that is always active.
 class BrisvaneMoreGamesManager : public IMenu {
 public:
+    /// Also refreshes the feed, until that has succeeded once.
     void Show() override;
 
     void LoadFromCache();
@@ -67,13 +68,14 @@ protected:
     void Start() override;
 
 private:
+    void StartDownload();
     Routine DownloadFromServer();
     Routine DownloadJSON(std::string address);
-    Routine DownloadMissingImages();
+    Routine FetchPictures();
     void ScrollDownBy(float fraction);
 
     std::string m_adString; ///< The feed text read last.
-    std::vector<Ref<Object>> m_tiles;
+    std::vector<Ref<BrisvaneMoreGamesRenderer>> m_tiles;
     RoutineHandle m_feedDownload;
     RoutineHandle m_pictureDownload;
 };

@@ -36,9 +36,11 @@ public:
 protected:
     void OnCreate() override { Instance = this; }
     void Start() override;
+    void Update() override;
 
 private:
     Routine CloseFeedbackPopup();
+    bool IsAwaitingAnswer() const;
     void LeaveToDeathScreen();
 };
 
