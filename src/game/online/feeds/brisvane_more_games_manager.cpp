@@ -95,6 +95,7 @@ void BrisvaneMoreGamesManager::SetUp() {
     for (const auto& tile : std::exchange(m_tiles, {})) tile->Self().Destroy();
     adverts = ReadOtherGames(m_adString);
     emptyNotice->SetActive(adverts.empty());
+    arrows->SetActive(!adverts.empty());
     for (const QVHouseAdPtr& advert : adverts) {
         Object& tile = Instantiate(m_tiles.empty() ? houseAdTemplateNew : houseAdTemplate, adParent);
         m_tiles.push_back(tile.Get<BrisvaneMoreGamesRenderer>());

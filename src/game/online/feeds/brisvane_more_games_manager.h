@@ -55,6 +55,7 @@ public:
     TemplatePtr houseAdTemplateNew; ///< For the first game.
     Ref<Object> adParent;
     Ref<Object> emptyNotice; ///< Shown while there are no games.
+    Ref<Object> arrows;      ///< Shown while there are some.
     Ref<ui::ScrollView> scroll;
     Ref<ui::Button> Back, FreeCoins;
     int AmountOfFreeCoins = 0;
