@@ -1,0 +1,91 @@
+#include "content/sound/sound.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/resources/resources.h"
+#include "game/foundation/audio/audio_manager.h"
+#include "game/foundation/audio/game_audio_controller.h"
+#include "support/game_test.h"
+
+#include <numeric>
+
+namespace tobbin {
+namespace {
+
+constexpr double FullScale = 32767;
+
+double Loudness(std::span<const std::int16_t> samples) {
+    const double energy = std::transform_reduce(samples.begin(), samples.end(), 0.0, std::plus(),
+                                                [](double sample) { return sample * sample; });
+    return std::sqrt(energy / static_cast<double>(samples.size())) / FullScale;
+}
+
+int Peak(std::span<const std::int16_t> samples) {
+    const auto [lowest, highest] = std::ranges::minmax(samples);
+    return std::max(-lowest, +highest);
+}
+
+class SoundTest : public GameTest {
+protected:
+    /// Plays on through the loopback device, and gives the loudness of each tenth of a second.
+    std::vector<double> Listen(int seconds) {
+        std::vector<double> tenths;
+        for (int tenth = 0; tenth < seconds * 10; ++tenth) {
+            std::vector<std::int16_t> heard;
+            for (int frame = 0; frame < 6; ++frame) {
+                Game().Step();
+                std::ranges::copy(Audio::RenderLoopback(Audio::LoopbackRate / 60), std::back_inserter(heard));
+            }
+            peak = std::max(peak, Peak(heard));
+            tenths.push_back(Loudness(heard));
+        }
+        return tenths;
+    }
+
+    int peak = 0;
+};
+
+TEST_F(SoundTest, EveryClipIsThereAndEachLoopJoinsWithoutAClick) {
+    content::BuildSound();
+    for (const std::string& path : Resources::Paths<AudioClipPtr>()) {
+        const auto clip = Resources::Load<AudioClipPtr>(path);
+        ASSERT_TRUE(clip) << path;
+        EXPECT_GT(Peak(clip->samples), FullScale * 0.05) << path;
+    }
+
+    const GameSoundSlots& slots = *GameAudioController::Instance;
+    std::vector loops{slots.MainMusic, slots.AmbientNoise, slots.Flying, slots.GameOverTimer,
+                      slots.SmashThroughBoostSFX};
+    for (const auto* takes : {&slots.Grinds, &slots.BusMovings, &slots.BusStationarys}) {
+        loops.insert(loops.end(), takes->begin(), takes->end());
+    }
+    for (const AudioClipPtr& loop : loops) {
+        // The step across the join is no bigger than the steps on either side of it.
+        const auto at = [&](std::ptrdiff_t frame) {
+            return loop->samples[(std::ssize(loop->samples) + frame * loop->channels) % std::ssize(loop->samples)];
+        };
+        int nearby = 0;
+        for (int frame = -200; frame < 200; ++frame) {
+            if (frame != 0) nearby = std::max(nearby, std::abs(at(frame) - at(frame - 1)));
+        }
+        EXPECT_LE(std::abs(at(0) - at(-1)), nearby) << loop->name;
+    }
+    EXPECT_GE(slots.MainMusic->Length(), 60);
+}
+
+TEST_F(SoundTest, AMinuteOfPlayIsNeverSilentOrClippedAndTheEffectsStandAboveTheMusic) {
+    ASSERT_TRUE(Audio::OpenLoopback());
+    BootAsReturningPlayer();
+    const double musicAlone = std::ranges::max(Listen(5));
+    Play("tap TapToPlay\nautopilot on");
+    const std::vector<double> run = Listen(60);
+
+    for (auto second = run.begin(); second != run.end(); second += 10) {
+        EXPECT_GT(*std::max_element(second, second + 10), 0.01) << "Second " << (second - run.begin()) / 10;
+    }
+    EXPECT_LT(peak, FullScale * 0.98);
+    EXPECT_GT(std::ranges::count_if(run, [&](double tenth) { return tenth > musicAlone * 1.25; }), 30);
+}
+
+} // namespace
+} // namespace tobbin
