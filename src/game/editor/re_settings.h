@@ -13,7 +13,7 @@ struct RESettings : RECoinSettings {
     static constexpr float HeirarchyTabSize = 20;
     static constexpr float InspectorWidth = 270, InspectorHeight = 700;
     static constexpr float ToolboxWidth = 75;
-    static constexpr float ExplorerWidth = 270, ExplorerHeight = 400;
+    static constexpr float ExplorerWidth = 400, ExplorerHeight = 400;
     static constexpr float DialogWidth = 400, DialogHeight = 150;
     static constexpr float CoinDialogWidth = 200;
 

@@ -74,7 +74,10 @@ bool Row(const std::string& text, bool selected) {
 bool Button(const char* caption, int across) {
     const float gap = ImGui::GetStyle().ItemSpacing.x;
     const float row = ImGui::GetWindowContentRegionMax().x - ImGui::GetWindowContentRegionMin().x;
-    return ImGui::Button(caption, {(row + gap) / static_cast<float>(across) - gap, 0});
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {0, ImGui::GetStyle().FramePadding.y}); // Room for long captions.
+    const bool pressed = ImGui::Button(caption, {(row + gap) / static_cast<float>(across) - gap, 0});
+    ImGui::PopStyleVar();
+    return pressed;
 }
 
 bool RedButton(const char* caption) {
