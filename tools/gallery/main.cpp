@@ -24,6 +24,9 @@ void ShootAll(const Studio::Options& options) {
     ShootThemes(studio);
     ShootObstacles(studio);
     ShootPickups(studio);
+    ShootCast(studio);
+    ShootHouses(studio);
+    ShootEffects(studio);
     Engine::Stop();
 }
 

@@ -89,9 +89,9 @@ Object& Studio::ClearStage() {
     return *m_stage;
 }
 
-void Studio::ShootScene(const Viewpoint& view, const SkyPtr& sky) {
+void Studio::ShootScene(const Viewpoint& view, const SkyPtr& sky, float seconds) {
     Sky::Set(sky);
-    for (int frame = 0; frame < 40; ++frame) Engine::RunFrame(0.05f, false); // Lets the weather fill the air.
+    for (float time = 0; time < seconds; time += Time::MaxDelta) Engine::RunFrame(Time::MaxDelta, false);
     Shoot(view, Width, Height);
     fmt::print(" {} triangles in {} calls;", Renderer::Stats().triangles, Renderer::Stats().drawCalls);
 }

@@ -32,8 +32,8 @@ public:
     /// Empties the stage and returns it.
     Object& ClearStage();
 
-    /// Adds a full-size picture of the stage under the given sky.
-    void ShootScene(const Viewpoint& view, const SkyPtr& sky);
+    /// Adds a full-size picture of the stage under the given sky, once it has run for so many seconds.
+    void ShootScene(const Viewpoint& view, const SkyPtr& sky, float seconds = 2);
 
     /// Adds a small, captioned picture of one model, seen from the direction `from`. `pose` may arrange it first.
     void ShootModel(const TemplatePtr& model, std::string_view caption, Vec3 from,
@@ -52,5 +52,8 @@ private:
 void ShootThemes(Studio& studio);
 void ShootObstacles(Studio& studio);
 void ShootPickups(Studio& studio);
+void ShootCast(Studio& studio);
+void ShootHouses(Studio& studio);
+void ShootEffects(Studio& studio);
 
 } // namespace tobbin
