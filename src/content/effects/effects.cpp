@@ -91,7 +91,7 @@ ParticleSettings InFrontOfCamera(ParticleSettings cloud) {
     cloud.direction = Axis::Forward;
     cloud.coneAngle = 1;
     cloud.radius = 3;
-    cloud.area = {1.6f, 2.6f, 0.6f};
+    cloud.area = {1.8f, 3.2f, 0.6f};
     cloud.fadeIn = 0.15f;
     return cloud;
 }
@@ -136,17 +136,17 @@ Recipe RecipeOf(Effect effect) {
         return {"Building dust", SwitchesItselfOff,
                 {Within({3, 1.5f, 2}, For(1.6f, Billowing(Stream(Puff, 26, {0, 3, 0}, 50, 1.5f, 0.9f, {Dust, Color::White})))),
                  Within({3, 2, 3}, For(1.6f, Spinning(Stream(Star, 14, {0, 6, 0}, 55, 0.7f, 0.8f, PartyColors()))))}};
-    case Effect::CameraSmoke: return {"Camera smoke", SwitchesItselfOff, {InFrontOfCamera(Cloud(34, 0.3f, 0.95f, 1.25f))}};
+    case Effect::CameraSmoke: return {"Camera smoke", SwitchesItselfOff, {InFrontOfCamera(Cloud(48, 0.3f, 1.1f, 1.25f))}};
     case Effect::Confetti:
         return {"Confetti", SwitchesItselfOff,
                 {Within({240, 40, 0}, Fountain(40, 900, Burst(Paper, 90, 1150, 30, 2.6f, PartyColors())))}};
     case Effect::PowerupGlow:
-        return {"Power-up glow", WhileOn, {Within({0.9f, 0.9f, 0.3f}, Stream(Sparkle, 22, {0, 0.9f, -1.2f}, 30, 0.26f, 0.55f, {}))}};
+        return {"Power-up glow", WhileOn, {Within({0.9f, 0.9f, 0.3f}, Stream(Sparkle, 30, {0, 0.9f, -1.2f}, 30, 0.34f, 0.55f, {}))}};
     case Effect::GrindSparks:
         return {"Grind sparks", WhileOn, {Streaking(0.035f, Stream(Drop, 90, {0, 2.5f, -6}, 38, 0.06f, 0.3f, fire))}};
     case Effect::Lightning:
         return {"Lightning", WhileOn,
-                {Within({1.4f, 1.2f, 0.6f}, Spinning(Stream(Bolt, 20, {0, 0, -4}, 25, 0.45f, 0.22f, {Aqua, Cream})))}};
+                {Within({1.4f, 1.2f, 0.6f}, Spinning(Stream(Bolt, 28, {0, 0, -4}, 25, 0.6f, 0.22f, {Aqua, Cream})))}};
     case Effect::SlideDust:
         return {"Slide dust", WhileOn,
                 {Within({0.6f, 0, 0.4f}, Billowing(Stream(Puff, 36, {0, 0.7f, -4}, 30, 0.22f, 0.35f, {Dust.WithAlpha(0.8f)})))}};

@@ -22,7 +22,7 @@ SpritePtr PictureOf(PrizeFace face, const Drawing& draw, Vec3 viewFrom = {0, 0.5
 
 void DrawGems(const MeshBuilder& m) {
     DrawGem(m.At(0, 0, 0.3f), 0xff4fa8);
-    for (const MeshBuilder& side : m.BothSides()) DrawGem(side.At(0.3f, 0.1f, -0.2f).Rolled(-32).Scaled(0.75f), 0xe83fd0);
+    for (const MeshBuilder& side : m.BothSides()) DrawGem(side.At(0.35f, -0.12f, 0.5f).Rolled(-18).Scaled(0.42f), 0xc42ff0);
 }
 
 void DrawHelicopter(const MeshBuilder& m) {
@@ -38,7 +38,7 @@ SpritePtr PrizePicture(PrizeFace face) {
     case PrizeFace::BonusBlast:
         return PictureOf(face, [](const MeshBuilder& m) { DrawRocket(m.Rolled(45).Turned(90).Pitched(-90)); }, Axis::Forward);
     case PrizeFace::Helicopter: return PictureOf(face, DrawHelicopter, {1, 0.35f, 1});
-    case PrizeFace::Gems: return PictureOf(face, DrawGems);
+    case PrizeFace::Gems: return PictureOf(face, DrawGems, {0, 0.2f, 1});
     case PrizeFace::Pindle: return CharacterFace(CharacterId::Pindle);
     case PrizeFace::Mirelle: return CharacterFace(CharacterId::Mirelle);
     case PrizeFace::Tarquel: return CharacterFace(CharacterId::Tarquel);

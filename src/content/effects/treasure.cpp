@@ -21,7 +21,7 @@ void DrawCoin(const MeshBuilder& at, Paint rim) {
 
 void DrawGem(const MeshBuilder& m, Paint paint) {
     m.Faceted().Sides(7).Lathe({}, {{0, 0}, {0.5f, 0.55f}, {0.3f, 0.8f}, {0, 0.8f}},
-                               Glow(Gradient(paint.Darker(0.1f), paint.Lighter(0.45f)), 0.25f));
+                               Glow(Gradient(paint.Darker(0.2f), paint.Lighter(0.35f)), 0.05f));
 }
 
 void DrawCoins(const MeshBuilder& m, int size) {

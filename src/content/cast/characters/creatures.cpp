@@ -89,7 +89,7 @@ Look ZuriLook() {
     look.outfit = [=](const MeshBuilder& m) {
         Belly(m, cream, 0.9f);
         Collar(m, kit, 0.025f);
-        m.Sides(10).Ellipsoid({0, 0.23f, 0.15f}, {0.045f, 0.045f, 0.012f}, Glow(Gold, 0.4f));
+        m.Sides(10).Ellipsoid({0, 0.23f, 0.16f}, {0.045f, 0.045f, 0.012f}, Glow(Gold, 0.4f));
         for (const Vec2& at : {Vec2{150, 0.12f}, {185, 0.2f}, {215, 0.11f}, {130, 0.22f}, {230, 0.22f}}) {
             Spot(m.Scaled({1, 1, 0.86f}).Turned(at.x).At(0, at.y, 0.152f), 0.028f, spots);
         }
@@ -160,13 +160,13 @@ Look SprocketLook() {
 
 /// A round penguin in earmuffs.
 Look PipLook() {
-    const Paint coat = 0x34427e, white = Glow(Snow, 0.25f), orange = 0xff9d21, wool = 0xff4f6b;
+    const Paint coat = 0x4259b0, white = Glow(Snow, 0.25f), orange = 0xff9d21, wool = 0xff4f6b;
     Look look = Furry(coat, coat, 1.35f);
     look.shin = look.shoe = orange;
     look.head = [=](const MeshBuilder& m) {
         Skull(m, coat);
         for (const MeshBuilder& side : m.BothSides())
-            side.Ellipsoid({0.085f, -0.025f, 0.14f}, {0.14f, 0.165f, 0.128f}, white);
+            side.Sides(16).Ellipsoid({0.075f, -0.03f, 0.125f}, {0.17f, 0.185f, 0.15f}, white);
         Cheeks(m.At(0, 0, 0.028f), Snow);
         m.At(0, -0.075f, 0.25f).Scaled({1.3f, 0.7f, 1}).Pitched(94).Sides(8).Cone({}, 0.058f, 0.12f, orange);
         m.Sides(6).Ellipsoid({0, -0.112f, 0.268f}, {0.05f, 0.02f, 0.05f}, orange.Darker(0.15f));
@@ -201,13 +201,12 @@ Look DoridLook() {
     look.trim = cream;
     look.head = [=](const MeshBuilder& m) {
         Skull(m, hide);
-        Brows(m.At(0, 0.03f, -0.008f), hide.Darker(0.4f));
-        m.Sides(14).Ellipsoid({0, -0.09f, 0.2f}, {0.205f, 0.095f, 0.18f}, Glow(hide.Lighter(0.12f), 0.2f));
-        m.Sides(12).Ellipsoid({0, -0.15f, 0.19f}, {0.172f, 0.058f, 0.16f}, 0x9a2a45);
-        m.Sides(12).Ellipsoid({0, -0.195f, 0.16f}, {0.17f, 0.055f, 0.17f}, cream);
+        Brows(m.Pitched(-10), hide.Darker(0.4f));
+        m.Sides(16).Ellipsoid({0, -0.11f, 0.17f}, {0.215f, 0.125f, 0.18f}, Glow(hide.Lighter(0.3f), 0.22f));
+        Grin(m.At(0, -0.135f, 0.345f).Pitched(18), 0.072f);
         for (const MeshBuilder& side : m.BothSides()) {
-            side.Sides(5).Ball({0.055f, -0.035f, 0.33f}, 0.017f, hide.Darker(0.55f));
-            side.At(0.08f, -0.13f, 0.335f).Rolled(180).Sides(5).Cone({}, 0.022f, 0.048f, Glow(Snow, 0.5f));
+            side.Sides(5).Ball({0.05f, -0.04f, 0.305f}, 0.016f, hide.Darker(0.55f));
+            Spot(side.At(0.158f, -0.09f, 0.289f).Turned(40), 0.034f, Glow(0xff9aa8, 0.3f));
             for (const Vec2& at : {Vec2{115, 20}, {140, -8}, {145, 38}})
                 Spot(OnHead(side, at.x, at.y), 0.04f, hide.Darker(0.2f));
         }

@@ -120,7 +120,7 @@ void Backpack(const MeshBuilder& m, Paint bag, Paint pocket) {
 }
 
 void Belly(const MeshBuilder& m, Paint paint, float girth) {
-    Trunk(m, girth).Ellipsoid({0, 0.13f, 0.085f}, {0.128f, 0.16f, 0.112f}, paint);
+    Trunk(m, girth).Sides(16).Ellipsoid({0, 0.135f, 0.085f}, {0.148f, 0.185f, 0.135f}, paint);
 }
 
 void ChestStar(const MeshBuilder& m, Paint paint) {

@@ -50,7 +50,8 @@ Look SophieLook(int costume) {
                     HumanHead(m, skin, hair.Darker());
                     HairCap(m, hair);
                     for (const MeshBuilder& side : m.BothSides()) {
-                        OnHead(side, 62, 10).Rolled(8).Sides(8).Ellipsoid({}, {0.05f, 0.125f, 0.04f}, hair);
+                        OnHead(side, 66, -4, 0.01f).Rolled(6).Sides(8).Ellipsoid({}, {0.065f, 0.185f, 0.055f}, hair);
+                    OnHead(side, 24, 37).Rolled(62).Sides(8).Ellipsoid({}, {0.042f, 0.125f, 0.035f}, hair);
                     }
                 },
             .eyes = Eyes(0x2fa86a, true),
@@ -59,8 +60,7 @@ Look SophieLook(int costume) {
                    [=](const MeshBuilder& m) {
                        m.Pitched(-70).Sides(8).Torus({}, 0.05f, 0.024f, hoodie, 5);
                        m.Sides(8).Ellipsoid({0, -0.02f, -0.09f}, {0.085f, 0.095f, 0.1f}, hair.Lighter(0.08f));
-                       m.Sides(8).Tube(Spline({{0, -0.02f, -0.11f}, {0, -0.16f, -0.16f}, {0, -0.3f, -0.13f}}, 3),
-                                       0.082f, hair.Lighter(0.08f), 0.012f);
+                       m.Sides(8).Tube(Spline({{0, -0.02f, -0.11f}, {0.03f, -0.17f, -0.17f}, {0.12f, -0.34f, -0.14f}}, 3), 0.095f, hair.Lighter(0.08f), 0.012f);
                    }},
             .outfit =
                 [=](const MeshBuilder& m) {
@@ -73,7 +73,7 @@ Look SophieLook(int costume) {
 /// A footballer with spiky hair and headphones.
 Look LeonLook(int costume) {
     const bool away = costume == 1;
-    const Paint hair = 0x5b3420, skin = Skin::Tan;
+    const Paint hair = 0x744226, skin = Skin::Tan;
     const Paint shirt = away ? 0x22b866 : 0xf2413f, shorts = away ? 0x27305e : 0xf7f7ff;
     return {.top = shirt,
             .sleeve = shirt,
@@ -116,7 +116,7 @@ Look LeonLook(int costume) {
 /// Two big puffs of hair, and a skirt to twirl.
 Look CamillaLook(int costume) {
     const bool second = costume == 1;
-    const Paint hair = 0x3a2138, skin = Skin::Brown;
+    const Paint hair = 0x52304a, skin = Skin::Brown;
     const Paint dress = second ? 0x3bb4ff : 0xff5c9e, accent = second ? 0xff8a3c : 0xffd93b;
     return {
         .top = dress,
@@ -141,7 +141,7 @@ Look CamillaLook(int costume) {
                 for (const MeshBuilder& side : m.BothSides()) {
                     const MeshBuilder puff = side.At(0, 0, -0.05f).Rolled(-44);
                     puff.Sides(8).Torus({0, 0.295f, 0}, 0.08f, 0.028f, dress, 5);
-                    puff.Ball({0, 0.42f, 0}, 0.15f, Gradient(hair, 0x5e3556));
+                    puff.Ball({0, 0.42f, 0}, 0.15f, Gradient(hair, 0x7a466c));
                 }
             },
         .outfit =

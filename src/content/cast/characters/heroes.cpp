@@ -98,17 +98,17 @@ Look TarquelLook() {
 
 /// A small ninja with a long red headband and a wooden sword.
 Look KikoLook() {
-    const Paint suit = 0x38407e, red = 0xff3f4f, skin = Skin::Peach;
+    const Paint suit = 0x4a4aa0, red = 0xff3f4f, skin = Skin::Peach;
     return {.top = suit, .sleeve = suit, .forearm = 0xe9e6f5, .hand = skin,
             .bottom = suit, .shin = 0xe9e6f5, .shoe = suit, .trim = red, .girth = 0.92f,
             .head = [=](const MeshBuilder& m) {
                 Skull(m, suit);
-                m.Sides(16).Ellipsoid({0, 0, 0.1f}, {0.228f, 0.14f, 0.172f}, Glow(skin, 0.22f));
+                m.Sides(16).Ellipsoid({0, 0, 0.11f}, {0.245f, 0.15f, 0.17f}, Glow(skin, 0.22f));
                 Brows(m.At(0, -0.012f, 0.012f), Ink, 16);
                 m.Pitched(-10).At(0, 0.115f, 0).Scaled({1, 1.5f, 0.92f}).Sides(16).Torus({}, 0.25f, 0.026f, red);
                 OnHead(m, 0, 37, 0.022f).Box({}, {0.13f, 0.065f, 0.02f}, 0xdfe6f5, 0.008f);
             },
-            .eyes = Eyes(0x6b4028, true, 0.008f),
+            .eyes = Eyes(0x6b4028, true, 0.016f),
             .hat = [=](const MeshBuilder& m) {
                 m.Sides(8).Torus({0, 0.265f, -0.05f}, 0.055f, 0.022f, red, 5);
                 m.Sides(10).Ball({0, 0.35f, -0.065f}, 0.092f, 0x201b38);

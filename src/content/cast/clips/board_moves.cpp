@@ -72,11 +72,12 @@ Move Duck() {
         Pose pose = Riding(1);
         pose.shift.y = 0;
         pose.bank.z = 3 * Wave(2 * t);
-        pose.chest = {42, -35, 0};
-        pose.head.x = -25;
+        pose.hips.y = 20;
+        pose.chest = {24, -10, 0};
+        pose.head = {-30, -8, 0};
         pose.armL = {-35, 55, 10};
         pose.armR = {-45, 50, 10};
-        pose.stretch = 0.8f;
+        pose.stretch = 0.78f;
         return pose;
     });
 }

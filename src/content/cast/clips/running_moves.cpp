@@ -9,12 +9,12 @@ constexpr float StrideSeconds = 0.52f; ///< Two steps.
 /// The leg is furthest forward at a quarter of the stride, and folds as it comes through.
 Limb RunningLeg(float phase) {
     const float folding = (1 + Wave(phase + 0.33f)) / 2;
-    return {10 + 52 * Wave(phase), 4, 12 + 108 * folding * folding};
+    return {10 + 52 * Wave(phase), 7, 12 + 108 * folding * folding};
 }
 
 /// The elbows stay out, so that the arms can be seen from behind.
 Limb RunningArm(float phase) {
-    return {-8 + 58 * Wave(phase), 27, 78 + 20 * Wave(phase - 0.05f)};
+    return {-8 + 58 * Wave(phase), 36, 74 + 20 * Wave(phase - 0.05f)};
 }
 
 Pose Running(float phase) {
