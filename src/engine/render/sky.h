@@ -14,7 +14,7 @@ struct Sky {
     /// centred on the camera and behind everything else.
     MeshPtr backdrop;
 
-    Vec3 towardSun{-0.45f, 0.8f, -0.4f};
+    Vec3 towardSun{0.55f, 0.75f, -0.4f}; ///< On the side of both the run camera and the menu camera.
     Color sunLight{0.50f, 0.46f, 0.38f};
     Color skyLight{0.66f, 0.69f, 0.78f};    ///< Falls on what faces up.
     Color groundLight{0.52f, 0.48f, 0.50f}; ///< Falls on what faces down.
