@@ -1,5 +1,6 @@
 # Shared by run.sh and test.sh, which set $root to the project's folder.
 
+# install_missing_packages [EXTRA PACKAGE...]
 install_missing_packages() {
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not Debian, so the libraries in packages.txt are taken to be installed." >&2
@@ -7,7 +8,7 @@ install_missing_packages() {
     fi
 
     local package missing=() as_root=()
-    for package in $(grep -v '^#' "$root/packages.txt"); do
+    for package in $(grep -v '^#' "$root/packages.txt") "$@"; do
         [[ $(dpkg-query -W -f='${db:Status-Status} ' "$package" 2>/dev/null) =~ (^| )installed ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0

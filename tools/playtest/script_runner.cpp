@@ -75,13 +75,14 @@ ScriptRunner::ScriptRunner(Options options) : m_options(options), m_monkey(optio
     m_driver.beforeFrame.Add([this] {
         if (m_autopilot) m_autopilot->Step();
     });
+    UrlOpener::SetRecorder([this](const std::string& address) { m_addresses.push_back(address); });
+    if (!options.records) return;
     Analytics::SetRecorder([this](const AnalyticsEvent& event) {
         Json entry{{"name", event.name}};
         for (const auto& [name, value] : event.parameters) entry["parameters"][name] = value;
         m_events.push_back(entry);
     });
     Audio::SetRecorder([this](const AudioClip& clip, const AudioSource&) { m_sounds.push_back(clip.name); });
-    UrlOpener::SetRecorder([this](const std::string& address) { m_addresses.push_back(address); });
 }
 
 ScriptRunner::~ScriptRunner() {

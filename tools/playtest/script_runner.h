@@ -18,6 +18,7 @@ public:
     struct Options {
         bool editor = false;
         std::uint64_t seed = 1;
+        bool records = true; ///< Keeps the events and sounds until they are asked for, which takes ever more memory.
     };
 
     explicit ScriptRunner(Options options);
