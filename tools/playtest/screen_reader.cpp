@@ -9,6 +9,10 @@ namespace tobbin::playtest {
 
 namespace {
 
+std::string_view MangledName(const Component& component) {
+    return typeid(component).name();
+}
+
 std::string ClassName(const Component& component) {
     const std::string name = TypeName(typeid(component));
     return name.substr(name.rfind(':') + 1);
@@ -66,7 +70,7 @@ bool IsScreenShowing(std::string_view className) {
     ui::Canvas::UpdateLayout();
     const auto isShowing = [className](const Ref<Component>& component) {
         // The quick test on the mangled name spares demangling every component of the scene each frame.
-        if (std::string_view(typeid(*component).name()).find(className) == std::string_view::npos) return false;
+        if (MangledName(*component).find(className) == std::string_view::npos) return false;
         if (ClassName(*component) != className) return false;
         if (const Ref<IMenu> menu = component.As<IMenu>(); menu && menu->Panel)
             return menu->Panel->IsActiveInHierarchy();

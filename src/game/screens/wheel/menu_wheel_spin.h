@@ -8,7 +8,7 @@
 namespace tobbin {
 
 class CardRewardsManager;
-class CardRewards;
+struct CardRewards;
 
 /// The prize wheel. A spin costs a video; its prize is drawn and stored before the wheel moves.
 class MenuWheelSpin : public IMenu {
