@@ -62,7 +62,8 @@ void VideoRewardHelper::OnAppFocus(bool focused) {
     if (!focused) isLoadingVideo = false;
 }
 
-void VideoRewardHelper::WatchVideo(RewardType rewardType) {
+void VideoRewardHelper::WatchVideo(RewardType rewardType, std::function<void()> onWatched) {
+    m_onWatched = std::move(onWatched);
     lastRequestedVideo = rewardType;
     PlayVideo(rewardType);
 }
@@ -104,6 +105,7 @@ void VideoRewardHelper::VideoWatched() {
     IntersitialShowThreshold = static_cast<float>(RemoteConfig::GetInt("AdCooldown"));
 
     Pay(lastVideoRewardType);
+    if (const auto onWatched = std::exchange(m_onWatched, {})) onWatched();
     if (lastVideoRewardType == RewardType::none) return;
     PluginInterface::GoogleAdsInstance()->Rewarded.Create(Config().rewardedUnitId);
 }

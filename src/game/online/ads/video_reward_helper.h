@@ -10,7 +10,8 @@ namespace tobbin {
 class VideoRewardHelper : public Singleton<VideoRewardHelper> {
 public:
     /// Pays once the video has been watched to its end; otherwise a message box says that it failed.
-    void WatchVideo(RewardType rewardType);
+    /// `houseUpgrade` and `DailyGems` pay nothing by themselves: their reward is the caller's `onWatched`.
+    void WatchVideo(RewardType rewardType, std::function<void()> onWatched = {});
 
     /// The type last played, or the type last asked for even if the device was offline then.
     void WatchLastVideoAgain() { PlayVideo(lastVideoRewardType); }
@@ -43,6 +44,7 @@ private:
     void Pay(RewardType rewardType);
 
     RoutineHandle m_loadingScreen;
+    std::function<void()> m_onWatched;
 };
 
 } // namespace tobbin

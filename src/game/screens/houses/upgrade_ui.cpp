@@ -125,8 +125,11 @@ void UpgradeUIItem::OfferVideoForStep() {
             row->SetPrice();
             return;
         }
-        NMenuManager::Manager->GetUpgradeMenu()->upgradeUI->awaitingVideo = row;
-        VideoRewardHelper::Instance()->WatchVideo(RewardType::houseUpgrade);
+        const Ref<UpgradeUI> list = NMenuManager::Manager->GetUpgradeMenu()->upgradeUI;
+        list->awaitingVideo = row;
+        VideoRewardHelper::Instance()->WatchVideo(RewardType::houseUpgrade, [list] {
+            if (list) list->OnVideoWatched();
+        });
     };
     QVMsgBox::Show("Are You Sure? ", "Would you like to watch a video to upgrade your house for FREE?",
                    QVMsgBoxType::YES_NO, answer);
