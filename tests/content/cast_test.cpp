@@ -27,11 +27,11 @@ namespace Paths = BMXBikeCharacterTemplatePaths;
 const Names Loops{"Running_Run", "Char_Flying", "New Grind",   "HB_Char_Ride",
                   "Idle_Inter1", "Idle_Inter2", "Idle_Inter3", "Idle_Inter4"};
 const Names OnFoot{"Running_MoveLeft", "Running_MoveRight", "Running_Jump", "Running_JumpDrop", "Running_JumpLand",
-                   "Running_Duck", "Running_Flip", "Running_Stumble", "Running_StumbleLeft", "Running_StumbleRight",
+                   "Running_Duck", "Running_Flip", "Hb_Stumble", "Running_Stumble", "Running_StumbleLeft", "Running_StumbleRight",
                    "Running_HitLarge", "Running_HitMoving", "Running_HitJump", "Running_HitDuck", "HB_Char_Swim",
                    "Running_DeathRocketStart", "Running_DeathRocketEnd"};
 const Names OnBoard{"HB_Char_TurnLeft", "HB_Char_TurnRight", "HB_Char_Jump", "HB_Char_DoubleJump", "HB_Char_JumpDrop",
-                    "HB_Char_JumpLand", "HB_Char_Duck", "Hb_Stumble", "Hb_Jump_03"};
+                    "HB_Char_JumpLand", "HB_Char_Duck", "Hb_Jump_03"};
 
 int Triangles(const Object& model) {
     int count = 0;
@@ -55,7 +55,7 @@ void ExpectClips(const Object& model, const Names& names, bool loops) {
         ASSERT_TRUE(state);
         EXPECT_EQ(state->loops, loops);
         EXPECT_TRUE(std::ranges::any_of(state->clip->tracks, [&](const AnimationTrack& track) {
-            return model.FindDescendant(track.node) && track.Sample(0, false) != track.Sample(state->Length() * 0.37f, false);
+            return model.FindDescendant(track.node) && track.Sample(0, false) != track.Sample(state->Length() * 0.61f, false);
         }));
     }
 }

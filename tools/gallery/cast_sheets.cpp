@@ -127,7 +127,7 @@ void ShootCast(Studio& studio) {
         for (const auto picture : {CharacterFace, CharacterFigure}) {
             std::vector<SpritePtr> pictures;
             for (int id = 0; id < CharacterId::Count; ++id) pictures.push_back(picture(id, 0));
-            ShootPictures(studio, pictures, 3 + (picture == CharacterFigure));
+            ShootPictures(studio, pictures, 4);
         }
     });
     ShootStrips(studio, "idle", IdleMoves(), false);

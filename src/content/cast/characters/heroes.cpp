@@ -203,7 +203,7 @@ Look CometLook() {
                 HumanHead(m, skin, Ink);
                 HairCap(m, suit);
                 for (const MeshBuilder& side : m.BothSides()) {
-                    OnHead(side, 24, 1, -0.014f).Rolled(14).Ellipsoid({}, {0.118f, 0.095f, 0.026f}, red);
+                    OnHead(side, 25, 1, -0.03f).Rolled(14).Ellipsoid({}, {0.16f, 0.105f, 0.044f}, Gold);
                 }
             },
             .eyes = Eyes(0x23b5a5, false, 0.012f),
@@ -231,7 +231,8 @@ Look DustyLook() {
             .bottom = 0x3d63c9, .shin = leather, .shoe = leather, .trim = 0xfff0cf,
             .head = [=](const MeshBuilder& m) {
                 HumanHead(m, skin, hair);
-                HairCap(m, hair);
+                Fringe(m.Scaled(0.99f), hair, 40);
+HairCap(m, hair);
             },
             .eyes = Eyes(0x3d9a4a, true),
             .hat = [=](const MeshBuilder& m) {
