@@ -24,7 +24,7 @@ constexpr Member Members[] = {
     {"storeUrl", &Configuration::storeUrl},
     {"privacyUrl", &Configuration::privacyUrl},
     {"termsUrl", &Configuration::termsUrl},
-    {"supportUrl", &Configuration::supportUrl},
+    {"supportEmail", &Configuration::supportEmail},
     {"shareUrl", &Configuration::shareUrl},
     {"advertAppId", &Configuration::advertAppId},
     {"bannerUnitId", &Configuration::bannerUnitId},

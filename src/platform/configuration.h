@@ -15,7 +15,7 @@ struct Configuration {
     std::string storeUrl;
     std::string privacyUrl;
     std::string termsUrl;
-    std::string supportUrl;
+    std::string supportEmail;
     std::string shareUrl;
 
     std::string advertAppId;

@@ -34,6 +34,9 @@ private:
 /// Switches an overlay off; false when it is missing or was not on. Back actions chain these, topmost first.
 bool CloseIfOpen(Ref<Object> overlay);
 
+/// Switches the object that carries a control or a picture.
+void SetShown(Ref<Component> component, bool shown);
+
 /// One entry of a what's-new list.
 class NewFeature : public Component {
 public:

@@ -210,6 +210,8 @@ private:
     void FindScreens();
     void ReplaceTop(Ref<IMenu> menu, bool waitUnseen);
     void HideShops();
+    void PrepareRun();
+    bool CanPush(Ref<IMenu> menu) const { return menu && menu != Top(); }
 
     std::vector<Ref<IMenu>> MenuStack;
 };

@@ -32,7 +32,7 @@ private:
     Rect m_lit;
 };
 
-void DimAround(Widget hole) {
+void DimAround(Widget hole, Color shade) {
     constexpr float Far = 2000;
     struct Side {
         Vec2 anchorMin, anchorMax, offsetMin, offsetMax;
@@ -45,7 +45,7 @@ void DimAround(Widget hole) {
     };
     for (const Side& side : Sides) {
         AddDimmer(hole)
-            .Tint(paint::Shade)
+            .Tint(shade)
             .Rect()
             .SetAnchors(side.anchorMin, side.anchorMax)
             .SetOffsets(side.offsetMin, side.offsetMax);
@@ -60,10 +60,10 @@ Widget AddFinger(Widget parent, std::string name) {
     return finger;
 }
 
-Widget AddSpotlight(Widget parent, std::string name, Widget target, std::string hint) {
+Widget AddSpotlight(Widget parent, std::string name, Widget target, std::string hint, Color shade) {
     const Widget root = AddGroup(parent, std::move(name)).Hidden();
-    const Widget hole = AddShape(root, "Hole", CutoutSprite(), Vec2(100), paint::Shade);
-    DimAround(hole);
+    const Widget hole = AddShape(root, "Hole", CutoutSprite(), Vec2(100), shade);
+    DimAround(hole, shade);
 
     const Widget bubble = AddCard(hole, "Hint", {520, 96}).Untouchable();
     if (hint.empty()) bubble.Hidden();

@@ -6,6 +6,15 @@
 namespace tobbin::content {
 namespace {
 
+class ShrinkToParent : public Component {
+protected:
+    void LateUpdate() override {
+        const Vec2 room = ui::RectOf(*Self().Parent()).Size() / ui::RectOf(*this).Size();
+        const float scale = std::min({room.x, room.y, 1.0f});
+        if (scale > 0 && scale != Self().LocalScale().x) Self().SetLocalScale(scale);
+    }
+};
+
 Popup FillPopup(Widget panel, std::string title, Vec2 size, Tone tone) {
     AddDimmer(panel);
     const Widget card = AddCard(AddSafeArea(panel), "Card", size).PopIn();
@@ -25,6 +34,10 @@ Widget AddPanel(IMenu& screen) {
 
 Widget AddSafeArea(Widget parent) {
     return AddGroup(parent, "SafeArea").Add<AboveBanner>();
+}
+
+Widget AddFittedGroup(Widget parent, std::string name, Vec2 size) {
+    return AddGroup(parent, std::move(name), size).Add<ShrinkToParent>();
 }
 
 Page AddPage(IMenu& screen, std::string title, Tone tone) {

@@ -190,7 +190,8 @@ Widget AddBackdrop(Widget parent, Tone tone) {
 }
 
 Widget AddDimmer(Widget parent, std::string name) {
-    return AddGroup(parent, std::move(name)).Add<ui::Image>(nullptr, paint::Dim);
+    constexpr float Overhang = 16; // Leaves no gap when its panel is nudged.
+    return AddGroup(parent, std::move(name)).Fill(-Overhang).Add<ui::Image>(nullptr, paint::Dim);
 }
 
 } // namespace tobbin::content

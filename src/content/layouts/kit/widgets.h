@@ -93,7 +93,7 @@ Widget AddFinger(Widget parent, std::string name); ///< A tapping hand whose tip
 
 /// Dims the screen around `target`, blocks every touch but those on it, and points at it with a hint. It follows the
 /// target, fills `parent` and starts hidden.
-Widget AddSpotlight(Widget parent, std::string name, Widget target, std::string hint);
+Widget AddSpotlight(Widget parent, std::string name, Widget target, std::string hint, Color shade = paint::Shade);
 
 // Screens.
 
@@ -108,6 +108,9 @@ Widget AddPanel(IMenu& screen);
 
 /// The part of `parent` that is clear of the banner advert.
 Widget AddSafeArea(Widget parent);
+
+/// A group of a fixed size that shrinks when its parent is too small for it.
+Widget AddFittedGroup(Widget parent, std::string name, Vec2 size);
 
 /// A screen that covers everything: currencies and a title, a body, and a footer with the back button.
 struct Page {

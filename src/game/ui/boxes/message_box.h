@@ -24,6 +24,7 @@ public:
     Ref<Object> Panel;
     Ref<ui::Text> Title, Description;
     Ref<Object> YesBttn, NoBttn, OkayBttn;
+    Ref<Object> Spinner; ///< Shown in place of the buttons while a video loads.
     Ref<ui::Button> CloseBttn, Bttn_Yes, Bttn_No;
 
 protected:

@@ -99,17 +99,19 @@ protected:
 private:
     void BindButtons();
     void UpdateCounters();
+    void UpdateControls();
     void UpdateBadges();
     void AskToQuit();
+    void AnimatedShow();
 
     HouseHolderUI& Strip() const;
     void MoveToSavedHouse();
     void MoveStripTo(int position);
-    void ViewHouse(int index);
     void PageHouses(int step, std::string_view buttonName);
     void UnlockNextHouseWhenBuilt();
     void UpdateArrows();
 
+    Vec3 m_settingsRest;
     bool m_createdCharacter = false;
     bool m_movingButtons = false;
 };

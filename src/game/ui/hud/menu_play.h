@@ -9,7 +9,6 @@
 
 namespace tobbin {
 
-class GamePlayer;
 enum class PlayerState;
 enum class PowerUpType;
 
@@ -86,7 +85,6 @@ public:
     // Notifications and the daily word.
     void ShowNotification(std::string_view title, std::string_view description);
     void DisplayLetterNotification();
-    void ShowLetters();
     void PauseShowLetters();
 
     // The run reports on its glider and rocket, which need no meter or prompt on this HUD.
@@ -142,6 +140,8 @@ protected:
 private:
     struct Notification {
         std::string Title, Description;
+        std::string Word; ///< Shown in place of the description, when there is one.
+        int LettersFound = 0;
     };
 
     const std::string* CurrentTileName() const; ///< Null while the player is on no tile.
@@ -149,7 +149,6 @@ private:
     bool IsInterruptible() const;
     void ApplyBeginnerSlowdown();
     void UpdateTestLabel();
-    void UpdateScore();
 
     void ShowPowerups();
     void HidePowerups();
@@ -159,14 +158,15 @@ private:
     void UpdateTutorial();
     void RestoreTileName();
     void ShowTutorialEnd();
-    void ShowTutorialPanel();
-    void ShowGesturePrompt(std::string_view tile, int variant);
+    void ShowTutorialPanel(bool shown, Ref<Object> arrow = nullptr);
+    void ShowTilePrompt(std::string_view tile, int variant);
     void ShowHoverboardPrompt(int variant);
 
     void ResetNotifications();
+    void Notify(Notification notification);
+    void ShowLetters(const Notification& notification);
     Routine ShowQueuedNotifications();
 
-    Ref<GamePlayer> m_PlayerObject;
     std::deque<Notification> m_notifications;
     RoutineHandle m_notificationCycle;
     RoutineHandle m_hidingPowerups;

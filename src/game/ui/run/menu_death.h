@@ -3,13 +3,13 @@
 #include "game/ui/i_menu.h"
 
 #include <functional>
-#include <vector>
 
 namespace tobbin {
 
-class BMXCharaceBikeManager;
+class Chest;
 class QVAdRenderer;
 class WeeklyPage;
+struct MenuTutorial;
 
 /// Ends a run: counts the death, tallies the score, and leads to another run or to the screens between runs.
 class MenuDeath : public IMenu {
@@ -23,7 +23,7 @@ public:
 
     void Show() override;
     void Hide() override;
-    void OnBackButtonPressed() override { HomeButtonOnClick(false); }
+    void OnBackButtonPressed() override;
 
     // Ways out. While a tutorial points at a button, only a click of the home button itself goes home.
     void HomeButtonOnClick(bool buttonClicked);
@@ -59,7 +59,6 @@ public:
     void MissionTabOnClick();
     void LeaderboardsTabOnClick();
     void LocalLeaderboardsTabOnClick();
-    void SetUpWeeklyPage();
     void ConnectButtonOnClick();
     void AddFriendsMethod();
     void HideFacebook();
@@ -74,7 +73,7 @@ public:
     Routine ProcessNewEnemyHits();
 
     Ref<ui::Button> HomeButton, PlayButton, ChestsButton, BuildButton, HouseBuildingBtn, HouseBuildingBannerBttn;
-    Ref<ui::Button> CharacterSelectBtn, CharacterSelectBtn2, boostBttn, Settings, BuyBoards;
+    Ref<ui::Button> CharacterSelectBtn, CharacterSelectBtn2, boostBttn, Settings, BuyBoards, SpinButton;
     Ref<ui::Button> Free500Coins, DoubleCoinButton;
     Ref<ui::Button> MainMenuBoostBttn, MainMenuChestBttn; ///< The hub's, clicked for the player after going home.
     Ref<Object> DeathMask, ChestMask, PlayMask, HomeOnlyMask, DeathScreenChestMask;
@@ -84,12 +83,10 @@ public:
     Ref<Object> FacebookPanel, FacebookPanel2;
     Ref<Object> MainPanelParent, ButtonPanel;
     Ref<Object> NewBest; ///< Shown for a run that beat the best score.
-    Ref<ui::Text> ScoreValue, CoinsValue, BestValue, Coins, Gems;
-    std::vector<Ref<Object>> BottomPanels; ///< Lifted clear of the banner.
+    Ref<ui::Text> ScoreValue, DistanceValue, CoinsValue, BestValue, Coins, Gems;
     Ref<WeeklyPage> Weekly;
     HouseAdParts houseAd;
 
-    Ref<BMXCharaceBikeManager> CharacterBikeManager;
     Ref<Object> CharacterBikeHolder; ///< Where the run's character idles.
 
     Ref<Animator> EnemyTaskCompleteAnimator;
@@ -100,26 +97,28 @@ public:
     bool friendsSetup = false;
 
 protected:
-    void Start() override;
+    void OnCreate() override;
     void Update() override;
-    void LateUpdate() override;
+    void LateUpdate() override { KeepCharacterIdling(); }
 
 private:
     void CountDeath();
     void OfferPromoChest();
+    void ShowSummary();
     void ShowOffers();
     void RefreshAwards();
-    void ShowPage(Ref<Object> page);
+    void ShowPage(Ref<Object> page, std::string_view name);
     void ShowTab(Ref<Object> tab, std::string_view name);
+    void OpenPromoChest(Ref<Chest> chest);
     void RunAgain();
     void VisitCharacterSelect();
 
     void MakeCharacter(int id, int costume);
-    void MakeRunModel();
+    void KeepCharacterIdling();
 
     void ApplyTutorialLayout();
-    void LeadToHouseThenChest(int deaths);
-    void LeadToChestThenHouse(int deaths);
+    void LeadToHouseThenChest(const MenuTutorial& tutorial);
+    void LeadToChestThenHouse(const MenuTutorial& tutorial);
     void ShowOnlyButton(Ref<ui::Button> button, Ref<Object> mask);
     void OpenLayout(bool charactersUsable);
     void ChestLayout(bool othersUsable);
@@ -128,15 +127,14 @@ private:
     void LockButtonsByDeathCount();
 
     Routine TallyScores();
+    Routine CountUp(Ref<ui::Text> label, int total);
     void GiveEnemyChest();
     void LayOutAfterEnemies();
     void UpdateEnemyFill();
 
     Ref<Object> m_idleCharacter;
     Ref<Object> m_PlayerObject; ///< Carries the run's board.
-    std::vector<float> m_bottomPanelHeights;
     RoutineHandle m_tally;
-    int m_countedRun = -1;     ///< The last run whose death has been counted.
     float m_enemiesTarget = 0; ///< Enemies into the current fifty.
     bool m_fillingEnemies = false;
 };

@@ -6,8 +6,6 @@
 
 namespace tobbin {
 
-class BMXCharaceBikeManager;
-
 /// Celebrates a new best score, on the way to the death screen.
 class MenuHighScore : public IMenu {
 public:
@@ -17,7 +15,6 @@ public:
 
     Ref<ui::Button> TapToContinue;
     Ref<ui::Text> HighScore;
-    Ref<BMXCharaceBikeManager> CharacterBikeManager;
     Ref<Object> CharacterHolder;
 
 private:

@@ -6,7 +6,6 @@
 
 namespace tobbin {
 
-class GamePlayer;
 class MissionTabObject;
 
 /// Holds a run still, and shows the current mission, the chests held and the daily word.
@@ -37,8 +36,6 @@ protected:
 
 private:
     Routine ResumeAtEndOfFrame();
-
-    Ref<GamePlayer> m_PlayerObject;
 };
 
 } // namespace tobbin

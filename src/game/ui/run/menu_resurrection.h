@@ -4,8 +4,6 @@
 
 namespace tobbin {
 
-class GamePlayer;
-
 /// Offers a revive after a crash, for keys or a video, until a countdown runs out.
 class MenuResurrection : public IMenu {
 public:
@@ -49,7 +47,6 @@ private:
     void HandOver();
     void ShowInterstitial();
 
-    Ref<GamePlayer> m_GamePlayer;
     RoutineHandle m_countdown;
     int m_resurrectionCost = 1;
     float m_timeInCountdown = 0;

@@ -1,0 +1,192 @@
+#include "content/layouts/hub/hub_layouts.h"
+
+#include "content/houses/houses.h"
+#include "engine/animation/tween.h"
+#include "content/layouts/kit/widgets.h"
+#include "game/screens/houses/house_holder_ui.h"
+#include "game/ui/hub/menu_main2.h"
+#include "game/ui/widgets/live_widgets.h"
+
+namespace tobbin::content {
+namespace {
+
+constexpr float Margin = 12;
+constexpr Vec2 SideButtonSize{96, 96};
+constexpr float StripTop = 208, StripHeight = 80;
+
+Widget AddSideColumn(Widget parent, std::string name) {
+    const Widget column = AddColumn(parent, std::move(name), {SideButtonSize.x, 530}, 8);
+    column.Get<ui::StackLayout>()->align = Anchor::Top;
+    return column;
+}
+
+Widget AddSideButton(Widget column, std::string name, std::string_view icon, std::string caption, Tone tone = Tone::Blue) {
+    return AddNavButton(column, std::move(name), icon, std::move(caption), tone, SideButtonSize);
+}
+
+Widget AddAlert(Widget button) {
+    return AddBadge(button, "Notification").At(Anchor::TopRight, 6, 10).Pulse(1.15f).Hidden();
+}
+
+void AddHeader(Widget panel, MenuMain2& hub) {
+    const CurrencyBar currencies = AddCurrencyBar(panel);
+    hub.CurrencyButton = MakeButton(currencies.bar.Named("CurrencyButton"));
+    hub.CurrencyButton->disabledTint = Color::White;
+
+    const Widget logoHolder = AddGroup(panel, "LogoHolder", {}).At(Anchor::Top, 0, -136);
+    logoHolder->SetLocalScale(0.6f);
+    auto& wobble = MakeButton(AddLogo(logoHolder)).OnClick(hub, &MenuMain2::OnLogoClick).Add<TweenScale>();
+    wobble.from = {1.25f, 0.75f, 1};
+    wobble.ease = Ease::ElasticOut;
+    hub.wobbleTween = wobble;
+
+    const Widget records = AddRow(panel, "Records", {400, 46}, 16).At(Anchor::Top, 3, -StripTop - StripHeight - 8);
+    hub.HighscoreText = AddPill(records, "Best", "crown", "0", 210).Caption();
+    const Widget multiplier = AddPill(records, "Multiplier", "star", "1", 150);
+    AddLabel(multiplier, "Times", "x", font::Counter.Colored(paint::Gold), 20).At(Anchor::Left, 54, 5);
+    hub.CurMultiplier = multiplier.Caption().Tint(paint::Gold).Fill(74, 0, 12, 10);
+    hub.CurMultiplier->style.align = Anchor::Left;
+    hub.LevelFill = AddBar(multiplier, "Experience", {86, 13}).At(Anchor::BottomRight, -14, 2).Level();
+    hub.LevelFill->SetFillAmount(0);
+}
+
+void AddLeftColumn(Widget panel, MenuMain2& hub) {
+    const Widget column = AddSideColumn(panel, "Left").At(Anchor::TopLeft, Margin, -84);
+    hub.Settings = AddSideButton(column, "Settings", "settings", "OPTIONS");
+    const Widget wheel = AddSideButton(column, "SpinWheelButton", "wheel", "SPIN", Tone::Purple);
+    hub.SpinWheelButton = wheel.OnClick(hub, &MenuMain2::MysteryCardOnClick);
+    hub.SpinNotification = AddAlert(wheel);
+    hub.FreeGiftButton = AddSideButton(column, "OpenMenuBttn", "gift", "GIFTS", Tone::Purple);
+
+    const Widget extras = AddSideColumn(column, "Extras").Size(SideButtonSize.x, 200);
+    hub.Extras = extras;
+    const Widget video = AddSideButton(extras, "WatchVideoBttn", "chest_free", "FREE", Tone::Purple);
+    AddIcon(video, "video", 40).At(Anchor::TopRight, 8, 8);
+    hub.WatchVideoBttn = video;
+    hub.WatchVideoRewardIcon = video.Icon();
+    hub.Chest = IconSprite("chest_free");
+    hub.Gems = IconSprite("gems");
+    AddSideButton(extras, "MoreGames", "games", "GAMES").OnClick(hub, &MenuMain2::MoreGamesOnClick);
+}
+
+void AddRightColumn(Widget panel, MenuMain2& hub) {
+    const Widget column = AddSideColumn(panel, "Right").At(Anchor::TopRight, -Margin, -84);
+    hub.MissionButton = AddSideButton(column, "MissionButton", "missions", "MISSIONS");
+    const Widget daily = AddSideButton(column, "Daily", "calendar", "DAILY");
+    hub.Daily = daily;
+    hub.CalenderNotification = AddAlert(daily);
+    hub.LeaderboardPageButton = AddSideButton(column, "LeaderboardPageButton", "stats", "STATS");
+
+    const Widget boards = AddSideButton(column, "HoverboardButton", "board", "BOARDS", Tone::Teal);
+    hub.HoverboardButton = boards;
+    hub.HoverboardCount = {AddBadge(boards, "Held", "0", Tone::Night).Size(54, 42).At(Anchor::TopLeft, -16, 8).Caption()};
+    hub.BoardsButton = AddSideButton(column, "BoardsButton", "head_start", "BOOSTS", Tone::Teal).OnClick(hub, &MenuMain2::ShowBoostsPopup);
+}
+
+void AddFooter(Widget panel, MenuMain2& hub) {
+    constexpr Vec2 Size{104, 108};
+    constexpr float Inner = 148, Outer = 258;
+    const Widget footer = AddGroup(panel, "Footer", {620, Size.y}).At(Anchor::Bottom, 0, Margin + 4);
+    hub.ShopScreenButton = AddNavButton(footer, "ShopScreenButton", "shop", "SHOP", Tone::Blue, Size).At(-Outer, 0);
+
+    const Widget glow = AddGroup(footer, "CharacterSelectGlow", Size).At(-Inner, 0).Hidden();
+    AddRays(glow, 230);
+    hub.CharacterSelectGlow = glow;
+    hub.CharacterPopup = AddButton(glow, "CharacterPopup", "NEW!", Tone::Gold, {104, 68}).At(0, 92).Bob({0, 8}).OnClick(hub, &MenuMain2::CharactersButtonOnClick);
+    const Widget characters = AddNavButton(footer, "Characters", "character", "CREW", Tone::Blue, Size).At(-Inner, 0);
+    hub.Characters = characters;
+    hub.CharacterSelectNotification = AddAlert(characters);
+
+    const Widget build = AddNavButton(footer, "Shop", "hammer", "BUILD", Tone::Orange, Size).At(Inner, 0);
+    hub.Shop = build;
+    hub.BuildingNotification = AddAlert(build);
+    hub.ChestsButton = AddNavButton(footer, "OpenWindow", "chest", "CHESTS", Tone::Blue, Size).At(Outer, 0);
+
+    hub.TapToPlay = AddButton(footer, "TapToPlay", "PLAY", Tone::Green, {176, 128}).At(Anchor::Bottom).Pulse(1.04f);
+    hub.FirstTimeFinger = AddFinger(footer, "FirstTimeFinger").At(70, 40).Turned(125).Hidden();
+}
+
+/// The strip counts in card spacings, so it is scaled up to the canvas and its cards down again.
+void AddHouseStrip(Widget panel, MenuMain2& hub) {
+    constexpr float CardWidth = 232, UnitsPerStripUnit = CardWidth / HouseHolderUI::CardSpacing;
+    const Widget strip = AddGroup(panel, "Houses", {400, StripHeight}).At(Anchor::Top, 0, -StripTop);
+    hub.houseLeftButton = AddIconButton(strip, "houseLeftButton", "arrow_left", Tone::Blue, Vec2(80)).At(Anchor::Left);
+    hub.houseRightButton = AddIconButton(strip, "houseRightButton", "arrow_right", Tone::Blue, Vec2(80)).At(Anchor::Right);
+
+    const Widget window = AddShape(strip, "Window", CardSprite(), {CardWidth, 72});
+    window.Add<ui::Mask>();
+    const Widget scaled = AddGroup(window, "Scale", {}).At(0, 3);
+    scaled->SetLocalScale(UnitsPerStripUnit);
+    const Widget holder = AddGroup(scaled, "houseHolder", {});
+    hub.houseHolder = holder;
+
+    auto& cards = holder.Add<HouseHolderUI>();
+    const auto addCard = [&](std::string text) {
+        const Widget label = AddLabel(holder, "House", std::move(text), font::Heading.Sized(28), CardWidth - 28);
+        label.Rect().SetAnchoredPosition({HouseHolderUI::CardSpacing * static_cast<float>(cards.houses.size()), 0});
+        label->SetLocalScale(1 / UnitsPerStripUnit);
+        return label;
+    };
+    for (const HouseEntry& house : Houses) {
+        auto& card = addCard(std::string(house.name)).Add<HousesMainMenuUIItem>();
+        card.houseID = static_cast<int>(cards.houses.size());
+        cards.houses.emplace_back(card);
+    }
+    addCard("? ? ?");
+}
+
+/// A card under the strip, with everything but the strip shut off behind it.
+Popup AddHouseNotice(Widget panel, std::string name, std::string title, float height, Tone tone) {
+    const Popup popup = AddPopup(panel, std::move(name), std::move(title), {540, height}, tone);
+    popup.card.At(Anchor::Top, 0, -StripTop - StripHeight - 70);
+    return popup;
+}
+
+void AddHouseNotices(Widget panel, MenuMain2& hub) {
+    const Popup locked = AddHouseNotice(panel, "HouseLockedHolder", "", 560, Tone::Purple);
+    hub.HouseLockedHolder = locked.panel;
+    AddPill(locked.panel, "Keys", "key", "0", 180).At(Anchor::TopRight, -Margin, -17).Caption().Add<BalanceLabel>(Currency::Keys);
+    auto& details = locked.panel.Add<HouseLockedPopup>();
+    details.UnlockName = locked.title;
+    const Widget frame = AddWell(locked.card, "Frame", {480, 280}, ToneColor(Tone::Blue)).At(Anchor::Top, 0, -62);
+    details.EnvironmentIcon = AddImage(frame, "EnvironmentIcon", nullptr, {372, 280});
+    AddIcon(frame, "lock", 88).At(Anchor::BottomRight, -10, 10);
+    details.BuildToUnlock = AddLabel(locked.card, "BuildToUnlock", "", font::Body.Sized(27)).AcrossBottom(136, 74, 30);
+    const Widget unlock = AddPriceButton(locked.card, "HouseUnlockEarlyBttn", "key", "", Tone::Green, {440, 96});
+    hub.HouseUnlockEarlyBttn = unlock.At(Anchor::Bottom, 0, 32).OnClick(hub, &MenuMain2::UnlockCurrentHouse);
+    hub.HouseLockedPrice = unlock.Caption();
+
+    const Popup soon = AddHouseNotice(panel, "HouseComingSoonPopup", "COMING SOON", 420, Tone::Orange);
+    hub.HouseComingSoonPopup = soon.panel;
+    AddIcon(soon.card, "hammer", 130).At(0, 85).Bob();
+    AddLabel(soon.card, "Note", "More houses are on their way!", font::Body, 480).At(0, -25);
+    AddButton(soon.card, "CloseComingSoon", "OK").At(Anchor::Bottom, 0, 34).OnClick(hub, &MenuMain2::CloseHouseComingSoonPopup);
+}
+
+} // namespace
+
+MenuMain2& BuildHub(Object& canvas) {
+    auto& hub = AddScreen<MenuMain2>(canvas, "Hub");
+    const Widget panel = AddPanel(hub);
+    AddHeader(panel, hub);
+    AddLeftColumn(panel, hub);
+    AddRightColumn(panel, hub);
+    AddFooter(panel, hub);
+    AddHouseNotices(panel, hub);
+    AddHouseStrip(panel, hub);
+    hub.Mask = AddSpotlight(panel, "Mask", *hub.Shop, "Let's build your first house!");
+    hub.ChestMask = AddSpotlight(panel, "ChestMask", *hub.ChestsButton, "Open your first chest!");
+    hub.PowerupMask = AddSpotlight(panel, "PowerupMask", *hub.Characters, "Power up your runner!");
+    return hub;
+}
+
+void BuildHouseUnlockedPopup(Object& canvas, MenuMain2& hub) {
+    const Popup popup = AddPopup(canvas, "HouseUnlockParent", "NEW HOUSE!", {560, 620});
+    hub.HouseUnlockParent = popup.panel;
+    AddRays(popup.card, 500).At(0, 70);
+    hub.NewUnlockHouseShowcase = AddImage(popup.card, "NewUnlockHouseShowcase", nullptr, {440, 330}).At(0, 80);
+    hub.NewUnlockHouseName = AddLabel(popup.card, "NewUnlockHouseName", "", font::Title.Sized(48), 500).At(0, -125);
+    AddButton(popup.card, "GoToHouse", "LET'S GO!", Tone::Green, {340, 100}).At(Anchor::Bottom, 0, 34).OnClick(hub, &MenuMain2::GoToHouse);
+}
+
+} // namespace tobbin::content

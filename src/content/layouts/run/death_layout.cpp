@@ -1,0 +1,166 @@
+#include "content/layouts/run/run_layouts.h"
+
+#include "content/layouts/online/online_layouts.h"
+#include "content/layouts/kit/widgets.h"
+#include "game/online/feeds/qv_ad_renderer.h"
+#include "game/online/leaderboards/weekly_page.h"
+#include "game/online/store_page.h"
+#include "game/ui/hub/menu_main2.h"
+#include "game/ui/n_menu_manager.h"
+#include "game/ui/run/menu_death.h"
+
+namespace tobbin::content {
+namespace {
+
+constexpr float Width = 608;
+
+// From the bottom up: the main buttons, the ways to other screens, and the offers.
+constexpr float MainRowHeight = 108, WaysHeight = 98, OffersHeight = 84, Gap = 10;
+constexpr float ButtonsHeight = MainRowHeight + WaysHeight + OffersHeight + 2 * Gap;
+
+void AddSummary(Widget page, MenuDeath& death) {
+    const Widget fitted = AddFittedGroup(page, "Summary", {Width, 480});
+    const Widget card = AddCard(fitted, "Card", {Width, 430}).At(Anchor::Bottom).PopIn();
+    AddRibbon(card, "GREAT RUN!", Tone::Blue);
+    const Widget newBest = AddGroup(card, "NewBest");
+    death.NewBest = newBest;
+    const Widget ribbon = AddRibbon(newBest, "NEW BEST!", Tone::Purple);
+    AddIcon(ribbon, "star", 84).At(Anchor::Left, -40, 6).Turned(15).Pulse(1.2f);
+    AddIcon(ribbon, "star", 84).At(Anchor::Right, 40, 6).Turned(-15).Pulse(1.2f);
+
+    const Widget stage = AddWell(card, "CharacterSelectBtn2", {200, 342}, ToneColor(Tone::Blue)).At(Anchor::BottomLeft, 22, 30);
+    death.CharacterSelectBtn2 = MakeButton(stage).OnClick(death, &MenuDeath::CharactersButton_OnClick);
+    death.CharacterSelectBtn2->disabledTint = Color::White;
+    AddRays(stage, 230, Color::White).At(0, 20);
+    AddShape(stage, "Shadow", DiscSprite(), {140, 36}, paint::Ink.WithAlpha(0.25f)).At(0, -134);
+    death.CharacterBikeHolder = AddModelStand(stage, "CharacterBikeHolder", 180).At(0, -134);
+
+    constexpr float ColumnWidth = 352;
+    const Widget column = AddColumn(card, "Figures", {ColumnWidth, 342}, 8).At(Anchor::BottomRight, -22, 30);
+    death.ScoreValue = AddLabel(column, "ScoreValue", "0", font::Hero, ColumnWidth);
+    death.DistanceValue = AddStatRow(column, "Distance", "flag", "Metres", ColumnWidth).Caption();
+    death.CoinsValue = AddStatRow(column, "Coins", "coin", "Coins", ColumnWidth).Caption();
+    death.BestValue = AddStatRow(column, "Best", "crown", "Best", ColumnWidth).Caption();
+}
+
+void AddFriendsPage(Widget page, MenuDeath& death) {
+    const Widget column = AddColumn(AddCard(page, "Card", {}).Fill(), "Empty", {520, 300});
+    AddIcon(column, "friends", 110);
+    AddLabel(column, "Note", "None of your friends has set a score yet.", font::Body.Colored(paint::Muted)).Size(460, 76);
+    if (!StorePage::IsAvailable()) return;
+    const Widget tile = AddGroup(column, "HouseAd", {300, 100});
+    death.houseAd = {tile, AddHouseAdTile(tile)};
+}
+
+/// Each page carries a lit copy of its own tab.
+void AddPages(Widget safeArea, MenuDeath& death) {
+    constexpr Vec2 TabSize{166, 80};
+    const Widget tabs = AddGroup(safeArea, "Tabs", {Width, TabSize.y}).At(Anchor::Top, 0, -76);
+    death.Settings = AddIconButton(tabs, "Settings", "settings", Tone::Blue, Vec2(80)).At(Anchor::Right).OnClick(death, [] {
+        NMenuManager::Manager->GetMainMenu2()->SettingsButtonOnClick();
+    });
+
+    const Widget pages = AddGroup(safeArea, "Pages");
+    pages.Rect().SetAnchors(Anchor::Bottom, Anchor::Top).SetOffsets({-Width / 2, ButtonsHeight + 2 * Gap + 4}, {Width / 2, -166});
+    death.MainPanelParent = pages;
+
+    float x = 0;
+    const auto addPage = [&](const std::string& name, const std::string& caption, void (MenuDeath::*open)()) {
+        AddTab(tabs, name + "Tab", caption, false, TabSize).At(Anchor::Left, x, 0).OnClick(death, open);
+        const Widget page = AddGroup(pages, name);
+        AddTab(page, "OpenTab", caption, true, TabSize).At(Anchor::TopLeft, x, 90).Untouchable();
+        x += TabSize.x + Gap;
+        return page;
+    };
+    const Widget summary = addPage("Main", "SUMMARY", &MenuDeath::MainBtnOnClick);
+    const Widget topRun = addPage("TopRun", "TOP RUN", &MenuDeath::TopRunBtnOnClick).Hidden();
+    const Widget friends = addPage("Highscores", "FRIENDS", &MenuDeath::HighscoresBtnOnClick).Hidden();
+    death.MainPanel = summary;
+    death.TopRunPanel = topRun;
+    death.HighscoresPanel = friends;
+
+    AddSummary(summary, death);
+    death.Weekly = AddWeeklyPage(AddGroup(AddCard(topRun, "Card", {}).Fill(), "Board").Fill(14, 12, 14, 20));
+    AddFriendsPage(friends, death);
+}
+
+void AddOffers(Widget buttons, MenuDeath& death) {
+    constexpr Vec2 OfferSize{(Width - Gap) / 2, OffersHeight};
+    const Widget coins = AddRow(buttons, "CoinsPanel", {Width, OffersHeight}, Gap).At(Anchor::Top);
+    death.CoinsPanel = coins;
+    const Widget free = AddPriceButton(coins, "Free500Coins", "video", "+500 COINS", Tone::Purple, OfferSize);
+    death.Free500Coins = free;
+    death.DeathCoinsPanel = free;
+    death.DoubleCoinButton = AddPriceButton(coins, "DoubleCoinButton", "video", "COINS x2", Tone::Purple, OfferSize).OnClick(death, &MenuDeath::DoubleCoinOnClick);
+
+    const Widget house = MakeButton(AddCard(buttons, "HouseBuildingBannerBttn", {Width, OffersHeight})).At(Anchor::Top).Hidden();
+    death.HousePanel = house;
+    death.HouseBuildingBannerBttn = house;
+    AddIcon(house, "house", 64).At(Anchor::Left, 16, 4);
+    AddLabel(house, "Note", "Your house can grow!", font::Body.Left(), 320).At(Anchor::Left, 92, 4);
+    death.BuildButton = AddButton(house, "BuildButton", "BUILD", Tone::Orange, {180, OffersHeight}).At(Anchor::Right);
+}
+
+void AddButtons(Widget buttons, MenuDeath& death) {
+    const Widget ways = AddRow(buttons, "Ways", {Width, WaysHeight}, 4).At(Anchor::Bottom, 0, MainRowHeight + Gap);
+    const auto addWay = [&](std::string name, std::string_view icon, std::string caption) {
+        return AddNavButton(ways, std::move(name), icon, std::move(caption), Tone::Blue, {98, WaysHeight});
+    };
+    death.CharacterSelectBtn = addWay("CharacterSelectBtn", "character", "CREW");
+    death.HouseBuildingBtn = addWay("HouseBuildingBtn", "hammer", "BUILD");
+    death.ChestsButton = addWay("ChestsButton", "chest", "CHESTS");
+    death.boostBttn = addWay("boostBttn", "head_start", "BOOSTS");
+    death.BuyBoards = addWay("BuyBoards", "board", "BOARDS").OnClick(death, [] {
+        NMenuManager::Manager->GetMainMenu2()->ShowHoverboardsPopup();
+    });
+    death.SpinButton = addWay("SpinButton", "wheel", "SPIN").OnClick(death, &MenuDeath::ShowDailSpin);
+
+    const Widget main = AddRow(buttons, "Main", {Width, MainRowHeight}, Gap).At(Anchor::Bottom);
+    death.HomeButton = AddIconButton(main, "HomeButton", "home", Tone::Blue, {166, MainRowHeight});
+    const Widget play = AddButton(main, "PlayButton", "PLAY", Tone::Green, {Width - 166 - Gap, MainRowHeight});
+    play.Caption().Get<ui::Text>()->style.size = 58;
+    death.PlayButton = play;
+}
+
+/// They leave the score undimmed. Their hints lie over the offers, which are not open yet.
+void AddTutorialMasks(Widget panel, Widget buttons, MenuDeath& death) {
+    const auto addMask = [&](std::string name, const Component& target) {
+        return AddSpotlight(panel, std::move(name), target, "", Color::Clear);
+    };
+    const auto addHint = [&](Widget parent, std::string_view icon, std::string text) {
+        const Widget hint = AddCard(parent, "Hint", {Width, OffersHeight}).At(Anchor::Top);
+        AddIcon(hint, icon, 64).At(Anchor::Left, 18, 4);
+        AddLabel(hint, "Caption", std::move(text), font::Body.Sized(31)).Fill(92, 4, 20, 12);
+        return hint;
+    };
+    const Widget playMask = addMask("PlayMask", *death.PlayButton);
+    addHint(AddGroup(AddSafeArea(playMask), "Hints", {Width, ButtonsHeight}).At(Anchor::Bottom, 0, Gap + 4), "coin", "Run again, and grab more coins!");
+    death.PlayMask = playMask;
+    death.HomeOnlyMask = addMask("HomeOnlyMask", *death.HomeButton);
+    death.DeathScreenChestMask = addMask("DeathScreenChestMask", *death.ChestsButton);
+    death.DeathMask = addHint(buttons, "house", "Head home and build your house!").Named("DeathMask").Hidden();
+    death.ChestMask = addHint(buttons, "chest", "Your first chest is waiting!").Named("ChestMask").Hidden();
+}
+
+} // namespace
+
+MenuDeath& BuildDeathScreen(Object& canvas) {
+    auto& death = AddScreen<MenuDeath>(canvas, "Death");
+    death.showBanner = true;
+    const Widget panel = AddPanel(death);
+    AddBackdrop(panel);
+    const Widget safeArea = AddSafeArea(panel);
+    const CurrencyBar currencies = AddCurrencyBar(safeArea);
+    death.Coins = currencies.coins.Caption();
+    death.Gems = currencies.gems.Caption();
+    AddPages(safeArea, death);
+
+    const Widget buttons = AddGroup(safeArea, "Buttons", {Width, ButtonsHeight}).At(Anchor::Bottom, 0, Gap + 4);
+    death.ButtonPanel = buttons;
+    AddOffers(buttons, death);
+    AddButtons(buttons, death);
+    AddTutorialMasks(panel, buttons, death);
+    return death;
+}
+
+} // namespace tobbin::content

@@ -1,0 +1,155 @@
+#include "game/ui/hub/hub_gating.h"
+
+#include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
+#include "game/control/cs_mossa_run.h"
+#include "game/foundation/player_data.h"
+#include "game/player/game_player.h"
+#include "game/progression/chests/chest_manager.h"
+#include "game/progression/houses/tobbin_run_houses.h"
+#include "game/screens/characters/menu_character_select.h"
+#include "game/screens/chests/menu_chests.h"
+#include "game/screens/houses/upgrade_menu.h"
+#include "game/screens/shop/menu_shop.h"
+#include "game/ui/hub/menu_main2.h"
+#include "game/ui/n_menu_manager.h"
+#include "game/ui/run/menu_death.h"
+
+namespace tobbin {
+namespace {
+
+/// What a layout does to a control. They combine with `|`.
+enum Gate : unsigned { Keep = 0, Show = 1, Hide = 2, Unlock = 4, Lock = 8 };
+constexpr unsigned Open = Show | Unlock, Barred = Show | Lock;
+
+struct Gates {
+    unsigned play, house, chests;
+    unsigned screens; ///< The buttons to all the other screens.
+    unsigned arrows;
+};
+
+void Apply(unsigned gate, std::initializer_list<Ref<ui::Button>> buttons) {
+    for (const Ref<ui::Button>& button : buttons) {
+        if (gate & (Show | Hide)) SetShown(button, gate & Show);
+        if (gate & (Unlock | Lock)) button->SetInteractable(gate & Unlock);
+    }
+}
+
+void Apply(const Gates& gates, MenuMain2& hub) {
+    Apply(gates.play, {hub.TapToPlay});
+    Apply(gates.house, {hub.Shop});
+    Apply(gates.chests, {hub.ChestsButton});
+    Apply(gates.screens, {hub.Settings, hub.ShopScreenButton, hub.Daily, hub.Characters, hub.HoverboardButton,
+                          hub.LeaderboardPageButton, hub.MissionButton, hub.FreeGiftButton, hub.SpinWheelButton,
+                          hub.BoardsButton, hub.CharacterPopup});
+    Apply(gates.arrows, {hub.houseRightButton});
+    Apply(gates.arrows & (Unlock | Lock), {hub.houseLeftButton}); // Whether it shows depends on the strip alone.
+
+    if (gates.screens == Keep) return;
+    hub.Extras->SetActive(gates.screens == Open);
+    hub.CurrencyButton->SetInteractable(gates.screens == Open);
+}
+
+Gates GatesAt(HubStage stage) {
+    // clang-format off
+    switch (stage) {
+    //                                          play    house   chests  screens arrows
+    case HubStage::FirstRuns:            return {Unlock, Hide,   Hide,   Hide,   Hide};
+    case HubStage::BuildHouse:           return {Lock,   Open,   Hide,   Barred, Barred};
+    case HubStage::HouseBuilt:           return {Unlock, Open,   Hide,   Open,   Unlock};
+    case HubStage::OpenChest:            return {Lock,   Barred, Open,   Barred, Barred};
+    case HubStage::BuildHouseAfterChest: return {Lock,   Open,   Barred, Barred, Lock};
+    case HubStage::Open:
+    case HubStage::OpenAfterChest:       return {Unlock, Open,   Open,   Open,   Unlock};
+    case HubStage::Unguided:             break;
+    }
+    // clang-format on
+    return {Keep, Keep, Keep, Keep, Keep};
+}
+
+bool IsOnFirstHouse() {
+    return csMossaRun::Instance->houseID == 0;
+}
+
+bool IsShowing(Ref<IMenu> screen) {
+    return screen && screen->Panel->IsActiveInHierarchy();
+}
+
+HubProgress CurrentProgress() {
+    const Ref<Chest> chest = ChestManager::instance->CurrentOpeningChest;
+    return {MenuTutorial::HasBuilt(), IsOnFirstHouse() && MenuTutorial::CanPayFirstBuild(), chest && chest->IsTutorial()};
+}
+
+bool ShouldCharactersGlow(HubStage stage, const MenuMain2& hub) {
+    const NMenuManager& menus = *NMenuManager::Manager;
+    if (IsShowing(menus.m_MenuShop)) return false;
+    const PlayerState player = csMossaRun::Instance->m_GamePlayer->currentPlayerState;
+    const bool idle = player == PlayerState::Idle;
+    const bool affordable = menus.m_MenuCharacterSelect && menus.m_MenuCharacterSelect->isCharacterAffordable;
+    const bool worthALook = affordable || !hub.hasOpenedCharSelect;
+    switch (stage) {
+    case HubStage::HouseBuilt: return idle && affordable && !IsShowing(menus.m_UpgradeMenu);
+    case HubStage::OpenChest: return (idle || player == PlayerState::Dead) && worthALook;
+    case HubStage::Open: return idle && worthALook;
+    default: return false;
+    }
+}
+
+} // namespace
+
+HubStage HubStageFor(const MenuTutorial& tutorial, const HubProgress& progress) {
+    const bool mustBuild = !progress.hasBuilt && progress.canPayBuild;
+    if (tutorial.variant == MenuTutorial::HouseFirst) {
+        if (tutorial.deaths < 2) return HubStage::FirstRuns;
+        if (tutorial.deaths == tutorial.houseDeath) return mustBuild ? HubStage::BuildHouse : HubStage::HouseBuilt;
+        return tutorial.deaths == tutorial.chestDeath && progress.holdsTutorialChest ? HubStage::OpenChest : HubStage::Open;
+    }
+    if (tutorial.variant == MenuTutorial::ChestFirst && tutorial.deaths >= 1) {
+        return tutorial.deaths == 1 && mustBuild ? HubStage::BuildHouseAfterChest : HubStage::OpenAfterChest;
+    }
+    return HubStage::Unguided;
+}
+
+void GateHubByHistory(MenuMain2& hub) {
+    const bool pastFirstDeath = NMenuManager::Manager->m_MenuDeath->firstDeath == 1;
+    hub.Mask->SetActive(false);
+    if (csMossaRun::Instance->hasPlayed == 0) {
+        Apply({Unlock, Hide, Show, Hide, Hide}, hub);
+    } else if (!pastFirstDeath) {
+        Apply({Unlock, Hide, Show, Open, Show}, hub);
+    } else if (ChestManager::instance->FirstChest == 0) {
+        Apply({Unlock, Show, Show, Open, Show}, hub);
+    } else if (hub.IsFirstCharUpgrade == 1) {
+        Apply({Lock, Hide, Hide | Lock, Barred, Show}, hub);
+        Apply(Unlock, {hub.Characters});
+        hub.Mask->SetActive(IsOnFirstHouse());
+    } else {
+        Apply({Unlock, Show, Open, Open, Open}, hub);
+        ShowIfPresent(hub.Friends, true);
+        ShowIfPresent(hub.FreeStuff, true);
+    }
+}
+
+void GateHubByTutorial(MenuMain2& hub) {
+    const MenuTutorial tutorial = MenuTutorial::Current();
+    const HubStage stage = HubStageFor(tutorial, CurrentProgress());
+    if (stage == HubStage::Unguided) return;
+
+    const NMenuManager& menus = *NMenuManager::Manager;
+    const bool leadsToHouse = stage == HubStage::BuildHouse || stage == HubStage::BuildHouseAfterChest;
+    Apply(GatesAt(stage), hub);
+    hub.FirstTimeFinger->SetActive(stage == HubStage::FirstRuns);
+    hub.Mask->SetActive(leadsToHouse);
+    hub.ChestMask->SetActive(stage == HubStage::OpenChest && !IsShowing(menus.m_ChestMenu));
+
+    if (tutorial.variant == MenuTutorial::HouseFirst) {
+        hub.CharacterSelectGlow->SetActive(ShouldCharactersGlow(stage, hub));
+        const bool done = stage == HubStage::HouseBuilt || stage == HubStage::Open;
+        if (done && !PlayerData::CompletedTutorial) PlayerData::CompletedTutorial = true;
+    } else {
+        menus.m_MenuDeath->DeathMask->SetActive(leadsToHouse);
+        if (PlayerData::CompletedTutorial == leadsToHouse) PlayerData::CompletedTutorial = !leadsToHouse;
+    }
+}
+
+} // namespace tobbin

@@ -1,0 +1,80 @@
+#include "game/ui/hud/menu_play.h"
+
+#include "engine/animation/animator.h"
+#include "engine/ui/graphic.h"
+#include "game/control/game_data.h"
+#include "game/player/game_player.h"
+#include "game/ui/n_menu_manager.h"
+
+// The power-up bars.
+namespace tobbin {
+
+void MenuPlay::ActivatePowerup(PowerUpType type, float length) {
+    auto bar = std::ranges::find_if(PowerupFills, [type](const PowerupFill& each) { return each.Shows(type); });
+    if (bar == PowerupFills.end()) bar = std::ranges::find(PowerupFills, false, &PowerupFill::IsActive);
+    if (bar != PowerupFills.end()) bar->ShowPowerup(length, type);
+}
+
+void MenuPlay::DeactivatePowerup(PowerUpType type) {
+    for (PowerupFill& bar : PowerupFills) {
+        if (bar.Shows(type)) bar.EndPowerup();
+    }
+}
+
+void MenuPlay::UpdatePowerups() {
+    const PlayerState state = GamePlayer::GamePlayerPlayerState();
+    if (GameData::GameState != GameState::Playing || state == PlayerState::Dead || state == PlayerState::Idle) return;
+    for (PowerupFill& bar : PowerupFills) {
+        const bool shieldRests = state == PlayerState::Flying && bar.Shows(PowerUpType::Helmet);
+        if (bar.IsActive() && !shieldRests) bar.Advance(Time::Delta());
+    }
+}
+
+void MenuPlay::PowerupFill::Reset() {
+    if (!NMenuManager::Manager || !NMenuManager::Manager->m_MenuPlay) return;
+    for (PowerupFill& bar : NMenuManager::Manager->m_MenuPlay->PowerupFills) bar.EndPowerup();
+}
+
+void MenuPlay::PowerupFill::ShowPowerup(float length, PowerUpType type) {
+    m_active = true;
+    m_type = type;
+    m_baseTime = length;
+    m_curTime = 0;
+    PowerupFillImage->SetFillAmount(1);
+    Holder->SetActive(true);
+    ShowIcon();
+}
+
+void MenuPlay::PowerupFill::Advance(float seconds) {
+    m_curTime += seconds;
+    PowerupFillImage->SetFillAmount(1 - m_curTime / m_baseTime);
+    if (m_curTime >= m_baseTime) EndPowerup();
+}
+
+void MenuPlay::PowerupFill::EndPowerup() {
+    m_active = false;
+    Holder->SetActive(false);
+    ShowIcon();
+}
+
+void MenuPlay::PowerupFill::ShowIcon() {
+    CoinMultiplier->SetActive(Shows(PowerUpType::CoinMultiplier));
+    Magnet->SetActive(Shows(PowerUpType::Magnet));
+    ScoreMutliplier->SetActive(Shows(PowerUpType::ScoreMultiplier));
+    DoubleJump->SetActive(Shows(PowerUpType::DoubleJump));
+    Helmet->SetActive(Shows(PowerUpType::Helmet));
+}
+
+void MenuPlay::PowerupFill::ResetAnim(float length) {
+    const Animator::State& state = Animator->Current();
+    Animator->speed = (state.clip ? state.clip->length : 1) / length;
+    Animator->Play(state.name);
+}
+
+void MenuPlay::PowerupFill::EndAnim() {
+    constexpr float RushSpeed = 100;
+    EndPowerup();
+    Animator->speed = RushSpeed;
+}
+
+} // namespace tobbin

@@ -1,0 +1,204 @@
+#include "game/ui/run/menu_resurrection.h"
+
+#include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
+#include "game/control/cs_mossa_run.h"
+#include "game/control/game_data.h"
+#include "game/foundation/audio/game_audio_controller.h"
+#include "game/foundation/player_data.h"
+#include "game/foundation/text/text.h"
+#include "game/online/ads/video_reward_helper.h"
+#include "game/online/consent/qv_consent_form.h"
+#include "game/online/plugin_interface.h"
+#include "game/player/game_player.h"
+#include "game/progression/wallet.h"
+#include "game/ui/boxes/message_box.h"
+#include "game/ui/n_menu_manager.h"
+#include "game/ui/video_offers.h"
+#include "game/world/cells/st_cell.h"
+#include "platform/services/analytics.h"
+#include "platform/services/remote_config.h"
+
+namespace tobbin {
+namespace {
+
+bool IsCountdownHeld() {
+    return MessageBox::IsShowing() || QVConsentForm::IsShowing();
+}
+
+bool IsInterstitialDue() {
+    const VideoRewardHelper& pacing = *VideoRewardHelper::Instance();
+    return pacing.TimeBeforeInterstitialShows >= pacing.IntersitialShowThreshold &&
+           PlayerData::TimesDied >= RemoteConfig::GetInt("FirstAdDeath");
+}
+
+void LogTiles() {
+    const CellPtr& cell = GameData::PlayerCurrentCell;
+    const CellPtr next = cell ? cell->GetNextCell() : nullptr;
+    if (next) Log::Debug("Current: {} ||| Next: {}", cell->TileName(), next->TileName());
+}
+
+} // namespace
+
+int MenuResurrection::RevivePrice(int revivesBought) {
+    constexpr int FirstPrice = 5, MostDoublings = 28; // Any more would overflow.
+    return FirstPrice << std::clamp(revivesBought, 0, MostDoublings);
+}
+
+void MenuResurrection::Start() {
+    ButtonSaveMe->onClick.Add(this, &MenuResurrection::ButtonSaveMeOnClick);
+    TapToSkip->onClick.Add(this, &MenuResurrection::TapToSkipOnClick);
+    ButtonVideo->onClick.Add(this, &MenuResurrection::ButtonVideoOnClick);
+}
+
+void MenuResurrection::Update() {
+    if (IsPanelShowing()) CurrentGems->SetText(std::to_string(GameData::CurrencyThree));
+}
+
+void MenuResurrection::Show() {
+    IMenu::Show();
+    SaveMePanel->SetActive(true);
+    LoadingAd->SetActive(false);
+    GamePlayer::m_GamePlayer->dead = false;
+    GameAudioController::PlayGameOverTimer();
+
+    m_resurrectionCost = RevivePrice(GameData::BoughtResurrectionsThisRun);
+    GemsCostText->SetText(FormatN0(m_resurrectionCost));
+    m_Showing = true;
+
+    if (PlayerData::TimesDied == RemoteConfig::GetInt("FirstAdDeath")) {
+        VideoRewardHelper& pacing = *VideoRewardHelper::Instance();
+        pacing.TimeBeforeInterstitialShows = pacing.IntersitialShowThreshold;
+    }
+    StopRoutine(m_countdown);
+    m_countdown = StartRoutine(Countdown());
+}
+
+void MenuResurrection::Hide() {
+    IMenu::Hide();
+    LoadingAd->SetActive(false);
+    GameAudioController::StopGameOverTimer();
+}
+
+Routine MenuResurrection::Countdown() {
+    TimerFill->SetFillAmount(1);
+    m_Animating = true;
+    co_await Seconds(0.3);
+    m_Animating = false;
+
+    for (m_timeInCountdown = 0; m_timeInCountdown < TIME_ALLOWED;) {
+        if (!IsCountdownHeld()) m_timeInCountdown += Time::Delta();
+        TimerFill->SetFillAmount(1.01f - m_timeInCountdown / TIME_ALLOWED);
+        co_await NextFrame();
+    }
+    if (m_Showing) BackButtonOnClick();
+}
+
+void MenuResurrection::OnBackButtonPressed() {
+    if (!MessageBox::IsShowing()) TapToSkipOnClick();
+}
+
+void MenuResurrection::TapToSkipOnClick() {
+    if (!LoadingAd->IsActiveSelf()) m_timeInCountdown = TIME_ALLOWED;
+}
+
+void MenuResurrection::ButtonSaveMeOnClick() {
+    if (GameData::CurrencyThree >= m_resurrectionCost) StartRoutine(PayWithKeys());
+}
+
+Routine MenuResurrection::PayWithKeys() {
+    GameData::CurrencyThree = PlayerData::CurrencyThree;
+    co_await Seconds(0.1);
+    while (QVMsgBox::IsShowingDialog()) co_await NextFrame();
+    if (!m_Showing || !Wallet::TryPay(Currency::Keys, m_resurrectionCost)) co_return;
+
+    Analytics::LogEvent("revive", "reason", fmt::format("keys_{}", m_resurrectionCost));
+    ++GameData::BoughtResurrectionsThisRun;
+    Analytics::SpendCurrency("Keys", "revive_keys", m_resurrectionCost);
+    HandOver();
+    LogTiles();
+}
+
+void MenuResurrection::ButtonVideoOnClick() {
+    WatchVideoFor(RewardType::basicRez, "revive");
+    Analytics::LogEvent("revive", "reason", "video");
+}
+
+void MenuResurrection::VideoWatched() {
+    if (VideoRewardHelper::Instance()->lastVideoRewardType == RewardType::basicRez) StartRoutine(ReviveForFree());
+}
+
+void MenuResurrection::ButtonTutorialOnClick() {
+    StartRoutine(ReviveForFree());
+}
+
+Routine MenuResurrection::ReviveForFree() {
+    while (QVMsgBox::IsShowingDialog()) co_await NextFrame();
+    if (!m_Showing) co_return;
+    if (GameData::RevivesToUse > 0) --GameData::RevivesToUse;
+    PlayerData::Revived = true;
+    HandOver();
+}
+
+void MenuResurrection::HandOver() {
+    m_Showing = false;
+    NMenuManager::Manager->PopMenu();
+    if (PlayerData::TimesDied < RemoteConfig::GetInt("FirstReviveDeath")) {
+        GamePlayer::m_GamePlayer->SendToDeathMenu();
+    } else {
+        GamePlayer::m_GamePlayer->OnMenuResurrect();
+    }
+    StartRoutine(BlockCamera());
+}
+
+Routine MenuResurrection::BlockCamera() {
+    csMossaRun::Instance->reviveCameraBlock = true;
+    co_await Seconds(5);
+    csMossaRun::Instance->reviveCameraBlock = false;
+}
+
+void MenuResurrection::BackButtonOnClick() {
+    if (LoadingAd->IsActiveSelf() || m_Animating) return;
+    Log::Debug("BQRes: Back Button Pressed");
+    StopAllRoutines();
+    csMossaRun::Instance->reviveCameraBlock = false; // Its routine may have been among them.
+    m_Showing = false;
+    MessageBox::instance->DisableBox();
+    GameAudioController::PlayMenuBack();
+
+    if (IsInterstitialDue()) {
+        PluginInterface::GoogleAds& ads = *PluginInterface::GoogleAdsInstance();
+        if (ads.Interstitial.IsReady()) return ShowInterstitial();
+        ads.StartRoutine(ads.Interstitial.Load(false, 1));
+    }
+    Log::Debug("BQRes: Straight to Death");
+    NMenuManager::Manager->PopMenu();
+    GamePlayer::m_GamePlayer->SendToDeathMenu();
+}
+
+/// The ads wrapper goes on to the death screen when it closes.
+void MenuResurrection::ShowInterstitial() {
+    Log::Debug("BQRes: BQAds: Interstitial Show");
+    LoadingAd->SetActive(true);
+    SaveMePanel->SetActive(false);
+    PluginInterface::GoogleAdsInstance()->Interstitial.Show();
+
+    VideoRewardHelper& pacing = *VideoRewardHelper::Instance();
+    pacing.TimeBeforeInterstitialShows = 0;
+    pacing.IntersitialShowThreshold = std::trunc(static_cast<float>(RemoteConfig::GetDouble("GameplayTimeBetweenInterstitials_Seconds")));
+}
+
+Routine MenuResurrection::AnimatedHide(std::function<void()> finishAction) {
+    GameAudioController::StopGameOverTimer();
+    m_Animating = true;
+    finishAction();
+    m_Animating = false;
+    co_return;
+}
+
+Routine MenuResurrection::ResumeGame() {
+    co_await EndOfFrame();
+    NMenuManager::Manager->ResumeGame();
+}
+
+} // namespace tobbin
