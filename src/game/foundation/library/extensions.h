@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/prelude.h"
+#include "game/foundation/qv_debug.h"
+#include "game/foundation/text/json_records.h"
 
 #include <string>
 #include <string_view>
@@ -90,6 +92,11 @@ public:
     /// Undoes JSON's escaping of slashes.
     static std::string FixURL(std::string_view url);
     static float GetDT(UpdateMode mode);
+
+    template <JsonRecord T>
+    static void PrintObject(const T& record) {
+        EditorDebug::Log("Contents of type {0}:\n{1}", TypeName(typeid(T)), ToJsonText(record));
+    }
 
     /// Fills `member` from the object unless it is set already.
     template <class T>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -17,12 +19,19 @@ public:
 
     operator T() const { return static_cast<const Derived&>(*this).Get(); }
     void operator=(T value) { static_cast<Derived&>(*this).Set(value); }
-    void operator+=(T amount) { *this = static_cast<T>(*this) + amount; }
-    void operator-=(T amount) { *this = static_cast<T>(*this) - amount; }
+    void operator+=(T amount) { Add(amount); }
+    void operator-=(T amount) { Add(-static_cast<double>(amount)); }
     void operator++() { *this += 1; }
     void operator--() { *this -= 1; }
     void operator++(int) { *this += 1; }
     void operator--(int) { *this -= 1; }
+
+private:
+    /// A lifetime counter stops at the end of its range instead of wrapping round.
+    void Add(double amount) {
+        using Limits = std::numeric_limits<T>;
+        *this = static_cast<T>(std::clamp<double>(static_cast<T>(*this) + amount, Limits::lowest(), Limits::max()));
+    }
 };
 
 /// When a write reaches the disk.
