@@ -60,7 +60,7 @@ Stretch::Stretch(const District& district, int index) : m_weather(district.weath
         district.ground(whole);
         district.side(m, index);
         district.side(m.Mirrored(), StretchesInDistrict + (index + 1) % StretchesInDistrict);
-        if (district.overhead) district.overhead(m, index);
+        if (district.across) district.across(m, index);
     }));
     for (const Mover& mover : district.movers) {
         if (mover.stretch == index) m_movers.push_back({BuildModel(mover.draw), ClipOf(mover), mover.position});

@@ -39,12 +39,23 @@ struct District {
     /// What stands to the right of the track; the left is another lot, mirrored. Lots are numbered from 0 to 11.
     std::function<void(const MeshBuilder&, int lot)> side;
 
-    /// What spans the track, all of it between 4.8 and 6.4 high: above the camera and below a glider.
-    std::function<void(const MeshBuilder&, int stretch)> overhead;
+    /// What spans the track: painted on it, or hung between 4.8 and 6.4 high, above the camera and below a glider.
+    std::function<void(const MeshBuilder&, int stretch)> across;
 
     std::vector<Mover> movers;
     std::optional<Weather> weather;
 };
+
+/// Bright on every side, with the sun behind the runner and on the front of the player's house.
+inline Sky Daylight(Paint zenith, Paint horizon, Color sun = {0.42f, 0.38f, 0.3f},
+                    Color shade = {0.73f, 0.74f, 0.82f}) {
+    return {.zenith = zenith.low,
+            .horizon = horizon.low,
+            .towardSun = {0.38f, 0.68f, -0.62f},
+            .sunLight = sun,
+            .skyLight = shade,
+            .groundLight = shade * Color{0.92f, 0.86f, 0.84f}};
+}
 
 /// All that makes a theme look like itself.
 struct ThemeArt {

@@ -27,10 +27,10 @@ constexpr ThemeEntry Themes[ThemeCount] = {
     {SuburbsArt, UsualWeights},
     {ParkArt, UsualWeights},
     {SubwayArt, UsualWeights},
-    {CityArt, {15, 10, 10, 15, 20, 10, 10, 10}},
-    {CityArt, {10, 15, 15, 10, 10, 20, 10, 10}},
-    {CityArt, {10, 15, 15, 10, 10, 10, 20, 10}},
-    {CityArt, {15, 15, 10, 10, 10, 10, 10, 20}},
+    {FutureArt, {15, 10, 10, 15, 20, 10, 10, 10}},
+    {WildWestArt, {10, 15, 15, 10, 10, 20, 10, 10}},
+    {IslandsArt, {10, 15, 15, 10, 10, 10, 20, 10}},
+    {ArcticArt, {15, 15, 10, 10, 10, 10, 10, 20}},
 };
 
 ThemeArt ArtOf(enCellTheme theme) {

@@ -15,22 +15,23 @@ constexpr Paint Slate = 0x5d6690, Horizon = 0xcdeaff;
 constexpr std::string_view Trades[] = {"CAFE", "TOYS", "PIZZA", "BOOKS", "HATS", "DELI", "MUSIC", "BIKES", "SODA"};
 constexpr float Pavement = 0.12f, Storey = 1.75f, ShopHeight = 2.5f;
 
-void Road(const MeshBuilder& side) {
-    Strip(side, 0, 0.75f, 0, Slate.Lighter(0.04f));
-    Strip(side, 0.75f, 2.5f, 0, Gradient(Slate, Slate.Darker(0.1f)));
-    Strip(side, 2.26f, 2.33f, 0.012f, Hue::Yellow);
-    LaneDashes(side, Hue::White);
+void Road(const MeshBuilder& m) {
+    Slabs(m, 2.5f, 4, 12, Slate, 0.025f);
+    Patches(m, 22, {{-2.1f, 0, 0}, {2.1f, 0, StretchLength}}, 0.035f, Slate.Lighter(0.16f), 1);
+    for (const MeshBuilder& side : m.BothSides()) {
+        Strip(side, 2.26f, 2.33f, 0.012f, Hue::Yellow);
+        LaneDashes(side, Hue::White, 7, 1.4f);
+    }
 }
 
 void Ground(const MeshBuilder& m) {
+    Road(m);
     for (const MeshBuilder& side : m.BothSides()) {
-        Road(side);
         Kerb(side, 2.45f, Pavement, Hue::White, 0xdcd6e0);
         Paving(side, 2.7f, 3.6f, Pavement, 16, 0xf0d9b8, 0xe4c9a6);
         Paving(side, 3.6f, 4.5f, Pavement, 16, 0xe4c9a6, 0xf0d9b8);
         Strip(side, 4.5f, 60, Pavement, 0xdcc3a4);
     }
-    m.At(1.5f, 0.01f, 7).Pitched(90).Sides(10).Disc({}, 0.34f, Gradient(Slate.Darker(0.1f), Slate.Darker(0.3f)));
 }
 
 void WaterTower(const MeshBuilder& m) {
@@ -65,7 +66,7 @@ void Shop(const MeshBuilder& m, float length, int storeys, int number) {
 
     // Signs stand out from the wall, where a runner can read them.
     if (number % 2 == 0)
-        Signboard(m.At(-0.72f, 3.05f, 0.5f), Cycle(Trades, number / 2), 0.5f, accent.Darker(0.1f), Hue::White);
+        Signboard(m.At(-0.8f, 3.3f, 0.5f), Cycle(Trades, number / 2), 0.5f, accent.Darker(0.1f), Hue::White);
     const MeshBuilder roof = m.At(1.4f, size.y + 0.26f, length / 2);
     if (storeys == 1 && number % 3 != 1) {
         WaterTower(roof);
@@ -124,7 +125,16 @@ void Side(const MeshBuilder& m, int lot) {
     }
 }
 
-void Overhead(const MeshBuilder& m, int stretch) {
+void Across(const MeshBuilder& m, int stretch) {
+    // Markings are kept faint, so that none is taken for an obstacle.
+    const MeshBuilder road = m.At(LaneWidth * static_cast<float>(stretch % 3 - 1), 0.008f, 6).Pitched(90);
+    road.Disc({}, 0.36f, Slate.Darker(0.22f));
+    road.Ring({0, 0, -0.002f}, 0.2f, 0.29f, Slate.Lighter(0.08f));
+    if (stretch % 3 == 0) {
+        for (const MeshBuilder& band : m.Row(7, {-1.9f, 0.008f, 17}, {1.9f, 0.008f, 17}))
+            band.Floor({}, {0.34f, 2.4f}, Slate.Lighter(0.4f));
+    }
+
     if (stretch != 3) return Bunting(m.At(0, 0, 9), 5.2f, 5.9f);
     for (const MeshBuilder& side : m.BothSides()) side.Beam({2.9f, 0, 8}, {2.9f, 5.6f, 8}, 0.18f, Hue::Iron);
     m.Beam({-2.9f, 5.5f, 8}, {2.9f, 5.5f, 8}, 0.16f, Hue::Iron);
@@ -138,8 +148,8 @@ void Blimp(const MeshBuilder& m) {
 }
 
 void UnderpassGround(const MeshBuilder& m) {
+    Road(m);
     for (const MeshBuilder& side : m.BothSides()) {
-        Road(side);
         Kerb(side, 2.45f, 0.2f, Hue::Yellow, Hue::Ink);
         Strip(side, 2.7f, 3.1f, 0.2f, 0x8a86a8);
     }
@@ -272,12 +282,12 @@ void Backdrop(const MeshBuilder& m) {
 ThemeArt CityArt() {
     return {
         .title = "BIG CITY",
-        .sky = {.zenith = Color::Hex(0x2f86f5), .horizon = Horizon.low},
+        .sky = Daylight(0x2f86f5, Horizon),
         .backdrop = Backdrop,
         .yard = 0x86cf5a,
         .inner = {.ground = Ground,
                   .side = Side,
-                  .overhead = Overhead,
+                  .across = Across,
                   .movers = {{.stretch = 1,
                               .draw = Blimp,
                               .position = {-4.5f, 9, 15},

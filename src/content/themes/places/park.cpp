@@ -8,21 +8,21 @@ namespace tobbin::content {
 
 namespace {
 
-constexpr Paint Sand = 0xe9c78c, Grass = 0x62c94f, Stone = 0xded6cc, Horizon = 0xfdeef0, Bottle = 0x1f7a66;
+constexpr Paint Sand = 0xdcbd94, Grass = 0x62c94f, Stone = 0xded6cc, Horizon = 0xfdeef0, Bottle = 0x1f7a66;
 constexpr Paint Blossom = Glow(Gradient(0xf573a8, 0xffd9e8), 0.35f);
 constexpr Paint Water = Glow(Gradient(0x3fb4ee, 0x8fe6f5), 0.6f);
 constexpr Paint Canvas = 0xf0384a;
 
 void Ground(const MeshBuilder& m) {
     for (const MeshBuilder& side : m.BothSides()) {
-        Strip(side, 0, 0.75f, 0, Sand.Lighter(0.1f));
-        Strip(side, 0.75f, 2.4f, 0, Gradient(Sand, Sand.Mixed(Color::Hex(0xb98a4e), 0.35f)));
-        LaneDashes(side.At(-0.75f, 0, 0).Scaled({2, 1, 1}), Hue::Cream.Lighter(0.4f), 16, 0.5f);
+        Strip(side, 0, 2.4f, -0.015f, 0xb98f66);
+        Paving(side, 0.69f, 0.81f, 0.012f, 20, 0xc9795a, 0xd98d6a);
         Kerb(side, 2.3f, 0.1f, Stone, Stone.Darker(0.14f));
         Strip(side, 2.55f, 7, 0.08f, Gradient(Grass.Lighter(0.12f), Grass));
         Strip(side, 7, 60, 0.08f, Grass);
         Patches(side, 9, {{3, 0.09f, 0}, {14, 0.09f, StretchLength}}, 0.7f, Grass.Darker(0.1f), 2);
     }
+    Slabs(m, 2.4f, 5, 20, Sand, 0.06f, 0.035f);
     Patches(m, 16, {{-2.1f, 0, 0}, {2.1f, 0, StretchLength}}, 0.07f, 0xffb4cf, 4);
 }
 
@@ -113,12 +113,12 @@ void Side(const MeshBuilder& m, int lot) {
 }
 
 void RoseArch(const MeshBuilder& m, int stretch) {
-    if (stretch % 2) return;
-    Path arch = ArcPath({0, 4, 14}, {2.75f, 1.8f}, 0, 180, 10);
+    if (stretch % 2 == 0) return;
+    Path arch = ArcPath({0, 4, 14}, {2.75f, 1.8f}, 0, 180, 12);
     int index = 0;
     for (const Vec3& point : arch) {
-        m.Sides(5).Lump(point, Vec3(0.36f), Hue::Leaf, static_cast<std::uint64_t>(++index));
-        m.Sides(5).Disc(point + Vec3{0.1f, 0, -0.4f}, 0.15f,
+        m.Sides(5).Lump(point, Vec3(0.46f), Hue::Leaf, static_cast<std::uint64_t>(++index));
+        m.Sides(5).Disc(point + Vec3{0.1f, 0, -0.5f}, 0.15f,
                         Glow(Gradient(Hue::Yellow, index % 2 ? Hue::Red : Hue::Pink)));
     }
     arch.insert(arch.begin(), {2.75f, 0, 14});
@@ -305,13 +305,13 @@ ThemeArt ParkArt() {
     };
     return {
         .title = "PETAL PARK",
-        .sky = {.zenith = Color::Hex(0x58aaf8), .horizon = Horizon.low},
+        .sky = Daylight(0x58aaf8, Horizon),
         .backdrop = Backdrop,
         .yard = Grass,
         .inner =
             {.ground = Ground,
              .side = Side,
-             .overhead = RoseArch,
+             .across = RoseArch,
              .movers = {{.stretch = 1,
                          .draw = balloon(Hue::Red),
                          .position = {-4.5f, 6.6f, 10},
@@ -327,7 +327,7 @@ ThemeArt ParkArt() {
                                 .rate = 14,
                                 .size = 0.13f,
                                 .drift = {0.7f, -0.8f, 0}}},
-        .tunnel = {.ground = RingGround, .side = BigTopSide, .overhead = BigTopLights},
+        .tunnel = {.ground = RingGround, .side = BigTopSide, .across = BigTopLights},
         .portal = BigTop,
         .obstacles = Obstacles(),
     };

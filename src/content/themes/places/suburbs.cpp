@@ -15,19 +15,22 @@ constexpr Paint Tarmac = 0x8b8fa3, Lawn = 0x7fd65a, Horizon = 0xe2f7ee;
 constexpr Paint Autumn = Gradient(0xf07f2a, 0xffd04a);
 constexpr float Verge = 0.1f;
 
-void Road(const MeshBuilder& side) {
-    Strip(side, 0, 2.5f, 0, Gradient(Tarmac.Lighter(0.06f), Tarmac.Darker(0.08f)));
-    LaneDashes(side, Lemon, 8, 1.1f);
+void Road(const MeshBuilder& m) {
+    for (const MeshBuilder& side : m.BothSides()) {
+        Strip(side, 0, 2.5f, -0.015f, Tarmac.Darker(0.16f));
+        LaneDashes(side, Lemon, 8, 1.1f);
+    }
+    Slabs(m, 2.5f, 1, 8, Tarmac, 0.04f, 0.05f);
 }
 
 void Ground(const MeshBuilder& m) {
+    Road(m);
     for (const MeshBuilder& side : m.BothSides()) {
-        Road(side);
         Kerb(side, 2.35f, Verge, Hue::White, Hue::White.Darker(0.06f));
         Paving(side, 2.6f, 60, Verge, 10, Lawn, Lawn.Darker(0.07f));
         Paving(side, 2.95f, 3.55f, Verge + 0.015f, 20, 0xf4e6d0, 0xe6d4ba);
     }
-    Patches(m, 4, {{-2, 0, 0}, {2, 0, StretchLength}}, 0.35f, Tarmac.Darker(0.07f), 3);
+    Patches(m, 14, {{-2.2f, 0, 0}, {2.2f, 0, StretchLength}}, 0.06f, 0xf5a93a, 3); // Fallen leaves.
 }
 
 void Porch(const MeshBuilder& m, Paint roof, Paint door) {
@@ -104,7 +107,17 @@ void Side(const MeshBuilder& m, int lot) {
     }
 }
 
-void Overhead(const MeshBuilder& m, int stretch) {
+void Hopscotch(const MeshBuilder& m) {
+    for (int row = 0; row < 5; ++row) {
+        const float spread = row % 2 ? 0.24f : 0, z = 0.7f * static_cast<float>(row);
+        for (const MeshBuilder& square : m.Row(row % 2 + 1, {-spread, 0, z}, {spread, 0, z})) {
+            square.Floor({}, {0.42f, 0.6f}, Cycle(Hue::Festive, row).Mixed(Tarmac.low, 0.45f).Lighter());
+        }
+    }
+}
+
+void Across(const MeshBuilder& m, int stretch) {
+    if (stretch % 3 == 1) Hopscotch(m.At(stretch == 1 ? 0 : LaneWidth, 0.01f, 6));
     if (stretch % 3 != 0) return;
     for (const MeshBuilder& side : m.BothSides()) side.Beam({2.8f, 0, 14}, {2.8f, 5.9f, 14}, 0.12f, Hue::White);
     m.Beam({-2.8f, 5.75f, 14}, {2.8f, 5.75f, 14}, 0.04f, Hue::Iron);
@@ -127,8 +140,8 @@ void Pinwheel(const MeshBuilder& m) {
 }
 
 void BridgeGround(const MeshBuilder& m) {
+    Road(m);
     for (const MeshBuilder& side : m.BothSides()) {
-        Road(side);
         Kerb(side, 2.4f, 0.16f, Hue::White, Brick);
         Strip(side, 2.65f, 3.1f, 0.16f, 0x9c7a6a);
     }
@@ -277,13 +290,13 @@ void Backdrop(const MeshBuilder& m) {
 ThemeArt SuburbsArt() {
     return {
         .title = "SUNNYSIDE",
-        .sky = {.zenith = Color::Hex(0x3fb2f5), .horizon = Horizon.low},
+        .sky = Daylight(0x3fb2f5, Horizon),
         .backdrop = Backdrop,
         .yard = Lawn,
         .inner =
             {.ground = Ground,
              .side = Side,
-             .overhead = Overhead,
+             .across = Across,
              .movers =
                  {{.stretch = 1, .draw = Kite, .position = {-3.8f, 7.4f, 16}, .seconds = 3.5f, .sway = {0.7f, 0.3f, 0}},
                   {.stretch = 2,

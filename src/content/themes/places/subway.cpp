@@ -15,13 +15,14 @@ constexpr std::string_view Stations[] = {"CENTRAL", "MARKET", "DOCKS", "ZOO"};
 
 void Tracks(const MeshBuilder& m, Paint bed) {
     for (const MeshBuilder& side : m.BothSides()) Strip(side, 0, 3.1f, -0.03f, Gradient(bed, bed.Darker(0.2f)));
+    Patches(m.At(0, -0.03f, 0), 30, {{-2.3f, 0, 0}, {2.3f, 0, StretchLength}}, 0.05f, bed.Lighter(0.18f), 1);
     for (const float lane : {-LaneWidth, 0.0f, LaneWidth}) {
         const MeshBuilder track = m.At(lane, 0, 0);
         for (const MeshBuilder& sleeper : track.Row(16, {0, -0.015f, 0.6f}, {0, -0.015f, 19.35f}))
             sleeper.Floor({}, {1.15f, 0.42f}, Gradient(Sleeper, Sleeper.Lighter(0.14f)));
         for (const MeshBuilder& side : track.BothSides()) {
             Strip(side, 0.3f, 0.44f, -0.005f, Hue::Ink.Lighter(0.1f));
-            Strip(side, 0.335f, 0.405f, 0.012f, 0xdfe4f0);
+            Strip(side, 0.335f, 0.405f, 0.012f, 0xb9c0d6);
         }
     }
 }
@@ -130,7 +131,7 @@ void Truss(const MeshBuilder& m, float reach, float y, Paint paint) {
 }
 
 void Gantry(const MeshBuilder& m, int stretch) {
-    if (stretch % 2) return;
+    if (stretch % 2 == 0) return;
     const MeshBuilder at = m.At(0, 0, 12);
     Truss(at, 2.7f, 5.4f, Signal.Darker(0.15f));
     for (const MeshBuilder& side : at.BothSides()) side.Block({2.7f, 0, 0}, {0.18f, 6.1f, 0.22f}, Signal.Darker(0.15f));
@@ -312,13 +313,13 @@ ThemeArt SubwayArt() {
     const auto pigeons = [](const MeshBuilder& m) { Birds(m, Hue::Steel); };
     return {
         .title = "ALL ABOARD",
-        .sky = {.zenith = Color::Hex(0x46a9dd), .horizon = Horizon.low, .sunLight = {0.58f, 0.48f, 0.32f}},
+        .sky = Daylight(0x46a9dd, Horizon, {0.48f, 0.38f, 0.24f}),
         .backdrop = Backdrop,
         .yard = 0xcbb8a2,
         .inner =
             {.ground = StationGround,
              .side = StationSide,
-             .overhead = Gantry,
+             .across = Gantry,
              .movers =
                  {{.stretch = 1, .draw = pigeons, .position = {6, 5.5f, 14}, .seconds = 4, .travel = {-12, 3, 0}},
                   {.stretch = 5, .draw = pigeons, .position = {-6, 5.5f, 14}, .seconds = 4, .travel = {12, 3, 0}}}},
@@ -326,7 +327,7 @@ ThemeArt SubwayArt() {
             District{
                 .ground = BridgeGround,
                 .side = BridgeSide,
-                .overhead = BridgeTop,
+                .across = BridgeTop,
                 .movers =
                     {{.stretch = 0, .draw = Tug, .position = {8, -2.6f, 12}, .seconds = 8, .sway = {0, 0.05f, 3}},
                      {.stretch = 3, .draw = Tug, .position = {-8, -2.6f, 12}, .seconds = 8, .sway = {0, 0.05f, 3}}}},

@@ -23,6 +23,20 @@ void Paving(const MeshBuilder& m, float fromX, float toX, float y, int count, Pa
     }
 }
 
+void Slabs(const MeshBuilder& m, float halfWidth, int columns, int rows, Paint paint, float mottle, float joint) {
+    RandomSource random(static_cast<std::uint64_t>(rows));
+    const Vec2 size{2 * halfWidth / static_cast<float>(columns), StretchLength / static_cast<float>(rows)};
+    for (int row = 0; row < rows; ++row) {
+        const float z = size.y * (static_cast<float>(row) + 0.5f);
+        for (float x = -halfWidth - (row % 2 ? size.x / 2 : 0); x < halfWidth - 0.01f; x += size.x) {
+            const float left = std::max(x, -halfWidth), right = std::min(x + size.x, halfWidth);
+            const float tone = random.Range(-mottle, mottle);
+            const Paint slab = tone > 0 ? paint.Lighter(tone) : paint.Darker(-tone);
+            m.Floor({(left + right) / 2, 0, z}, Vec2{right - left, size.y} - joint, slab);
+        }
+    }
+}
+
 void Kerb(const MeshBuilder& m, float x, float height, Paint even, Paint odd) {
     constexpr int Stones = 10;
     Paving(m, x + 0.04f, x + 0.26f, height + 0.01f, Stones, even, odd);
@@ -31,7 +45,8 @@ void Kerb(const MeshBuilder& m, float x, float height, Paint even, Paint odd) {
 
 void LaneDashes(const MeshBuilder& m, Paint paint, int count, float length) {
     const float gap = StretchLength / static_cast<float>(count);
-    for (const MeshBuilder& dash : m.Row(count, {0.75f, MarkingLift, gap / 2}, {0.75f, MarkingLift, StretchLength - gap / 2})) {
+    for (const MeshBuilder& dash :
+         m.Row(count, {0.75f, MarkingLift, gap / 2}, {0.75f, MarkingLift, StretchLength - gap / 2})) {
         dash.Floor({}, {0.09f, length}, paint);
     }
 }

@@ -10,13 +10,8 @@ MeshBuilder Bearing(const MeshBuilder& m, float degrees) {
 
 void AllRound(const MeshBuilder& m, int count, int seed, const std::function<void(const MeshBuilder&, float)>& draw) {
     RandomSource random(static_cast<std::uint64_t>(seed));
-    for (int i = 0; i < count; ++i) draw(Bearing(m, 360.0f * static_cast<float>(i) / static_cast<float>(count)), random.Value());
-}
-
-void SkyBand(const MeshBuilder& m, float fromY, float toY, Paint paint) {
-    constexpr int Panels = 24;
-    const float width = 2 * RadToDeg * std::tan(Pi / Panels);
-    AllRound(m, Panels, 0, [&](const MeshBuilder& at, float) { at.Decal({0, (fromY + toY) / 2, 0}, {width, toY - fromY}, paint); });
+    for (int i = 0; i < count; ++i)
+        draw(Bearing(m, 360.0f * static_cast<float>(i) / static_cast<float>(count)), random.Value());
 }
 
 void Sun(const MeshBuilder& m, float radius, Paint paint) {
@@ -53,14 +48,24 @@ void Towers(const MeshBuilder& m, float height, Paint paint, int seed) {
     AllRound(m, 190, seed, [&](const MeshBuilder& at, float chance) {
         const float top = height * (0.1f + 0.9f * chance), half = 0.6f + Repeat(chance * 37, 0.35f);
         const float crown = half * Repeat(chance * 91, 1), spire = chance > 0.8f ? 1.2f : 0.4f;
-        at.Polygon({}, {{-half, PanoramaFoot}, {half, PanoramaFoot}, {half, top}, {crown, top}, {crown * 0.9f, top + 0.4f}, {0, top + spire},
-                        {-crown * 0.9f, top + 0.4f}, {-crown, top}, {-half, top}}, paint);
+        at.Polygon({},
+                   {{-half, PanoramaFoot},
+                    {half, PanoramaFoot},
+                    {half, top},
+                    {crown, top},
+                    {crown * 0.9f, top + 0.4f},
+                    {0, top + spire},
+                    {-crown * 0.9f, top + 0.4f},
+                    {-crown, top},
+                    {-half, top}},
+                   paint);
     });
 }
 
 void Hills(const MeshBuilder& m, float height, Paint paint, int seed) {
     AllRound(m.Turned(static_cast<float>(seed * 5)), 26, seed, [&](const MeshBuilder& at, float chance) {
-        at.Polygon({}, ArcOutline({0, PanoramaFoot}, {11, height * (0.4f + 0.6f * chance) - PanoramaFoot}, 0, 180, 14), paint);
+        at.Polygon({}, ArcOutline({0, PanoramaFoot}, {11, height * (0.4f + 0.6f * chance) - PanoramaFoot}, 0, 180, 14),
+                   paint);
     });
 }
 
@@ -69,7 +74,8 @@ void Peaks(const MeshBuilder& m, float height, Paint paint, Paint caps, int seed
         const MeshBuilder peak = at.At(0, PanoramaFoot, 0).Scaled(height * (0.45f + 0.55f * chance) - PanoramaFoot);
         peak.Polygon({}, {{-1, 0}, {1, 0}, {0, 1}}, paint);
         peak.Polygon({}, {{0.15f, 0}, {1, 0}, {0, 1}}, Gradient(paint.low, Paint(paint.high).Darker(0.14f)));
-        peak.Polygon({}, {{0, 1}, {-0.28f, 0.72f}, {-0.13f, 0.77f}, {-0.03f, 0.68f}, {0.1f, 0.77f}, {0.26f, 0.74f}}, caps);
+        peak.Polygon({}, {{0, 1}, {-0.28f, 0.72f}, {-0.13f, 0.77f}, {-0.03f, 0.68f}, {0.1f, 0.77f}, {0.26f, 0.74f}},
+                     caps);
     });
 }
 

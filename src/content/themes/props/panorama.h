@@ -15,10 +15,9 @@ inline constexpr float PanoramaFoot = -6;
 MeshBuilder Bearing(const MeshBuilder& m, float degrees);
 
 /// Draws at `count` even bearings, beginning straight ahead; `draw` also gets a number from 0 to 1 of its own.
-void AllRound(const MeshBuilder& m, int count, int seed, const std::function<void(const MeshBuilder&, float chance)>& draw);
+void AllRound(const MeshBuilder& m, int count, int seed,
+              const std::function<void(const MeshBuilder&, float chance)>& draw);
 
-/// A band of colour all the way round, between two heights.
-void SkyBand(const MeshBuilder& m, float fromY, float toY, Paint paint);
 void Sun(const MeshBuilder& m, float radius, Paint paint);
 void Stars(const MeshBuilder& m);
 void FlatCloud(const MeshBuilder& m, Paint paint);

@@ -14,6 +14,10 @@ void Strip(const MeshBuilder& m, float fromX, float toX, float y, Paint paint);
 
 /// A strip of `count` slabs along the track, in two alternating shades.
 void Paving(const MeshBuilder& m, float fromX, float toX, float y, int count, Paint even, Paint odd);
+
+/// The whole track, `halfWidth` to each side, laid in staggered slabs or boards whose tones differ by up to `mottle`.
+/// With a `joint` between them, something darker must lie just beneath.
+void Slabs(const MeshBuilder& m, float halfWidth, int columns, int rows, Paint paint, float mottle, float joint = 0);
 void Kerb(const MeshBuilder& m, float x, float height, Paint even, Paint odd);
 
 /// Dashes between the right lane and the middle one.
@@ -50,13 +54,15 @@ void Bunting(const MeshBuilder& m, float reach, float height, std::span<const Pa
 void StringOfLights(const MeshBuilder& m, float reach, float height, std::span<const Paint> colours = Hue::Festive);
 
 /// A cone of `panels` wedges in two colours, for tents and parasols.
-void StripedCone(const MeshBuilder& m, float radius, float height, int panels, Paint even, Paint odd, float topRadius = 0);
+void StripedCone(const MeshBuilder& m, float radius, float height, int panels, Paint even, Paint odd,
+                 float topRadius = 0);
 
 // Markings and signs, centred on the origin.
 void Stripes(const MeshBuilder& m, Vec2 size, Paint paint, int count = 4); ///< Slanted, with gaps between them.
 void Chevron(const MeshBuilder& m, float width, Paint paint);              ///< Points down.
 void NoEntry(const MeshBuilder& m, float radius);
 void Halo(const MeshBuilder& m, float radius, Paint paint, float strength = 0.5f);
-void Signboard(const MeshBuilder& m, std::string_view text, float height, Paint board, Paint letters, Paint rim = Hue::White);
+void Signboard(const MeshBuilder& m, std::string_view text, float height, Paint board, Paint letters,
+               Paint rim = Hue::White);
 
 } // namespace tobbin::content
