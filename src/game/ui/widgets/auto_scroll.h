@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+namespace tobbin {
+
+/// Pages a scroll view back and forth between its sections, giving way to the player's own scrolling.
+class AutoScroll : public Component {
+public:
+    void ScrollView_OnScroll();
+
+    Ref<ui::ScrollView> scrollView;
+    int NumberOfScrollSections = 1;
+    float TimeToScroll = 0.5f; ///< Seconds.
+    float TimeBetweenScrolls = 3;
+    int CurrentScrollSection = 0;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    // From 0 at the left or top, to 1.
+    float Fraction() const;
+    void SetFraction(float fraction);
+
+    int m_direction = 1;
+    float m_lastScrollTime = 0;
+    float m_from = 0;
+    float m_progress = 1; ///< Of the move under way.
+};
+
+} // namespace tobbin
