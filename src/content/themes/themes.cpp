@@ -100,8 +100,8 @@ private:
         const Stretches& s = area.stretches;
         TobbinRunSubTheme set;
         set.SubTheme = area.subTheme;
-        set.StartTile = Tile(area.subTheme, "Start", s[4],
-                             s[2].With([&](const MeshBuilder& m) { DrawGateway(m.At(0, 0, 2.5f), m_art); }));
+        set.StartTile = Tile(area.subTheme, "Start", s[2],
+                             s[0].With([&](const MeshBuilder& m) { DrawGateway(m.At(0, 0, 2.5f), m_art); }));
         set.ResurectTile = Tile(area.subTheme, "Revive", s[1], s[4]);
         set.StraightTile1 = Tile(area.subTheme, "A", s[0], s[1]);
         set.StraightTile2 = Tile(area.subTheme, "B", s[2], s[3]);

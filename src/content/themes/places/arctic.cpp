@@ -8,7 +8,7 @@ namespace tobbin::content {
 
 namespace {
 
-constexpr Paint Snow = Glow(Gradient(0xcfe0fa, 0xffffff), 0.35f), Drift = 0xf0f6ff, Road = 0x86b8e8, Horizon = 0x9fd4ee;
+constexpr Paint Snow = Glow(Gradient(0xcfe0fa, 0xffffff), 0.35f), Drift = 0xf0f6ff, Road = 0x86b8e8, Horizon = 0x86ccf8;
 constexpr Paint Ice = Glow(Gradient(0x4fb0f0, 0xd8f8ff), 0.45f), Needles = 0x1f7f70, Log = 0x9a5a38;
 constexpr Paint Hearth = Glow(Gradient(0xffa83a, 0xfff0a8));
 constexpr Paint Cabins[] = {0xd43f45, Log, 0xe8a83a, 0x2f8f9c};
@@ -279,7 +279,7 @@ ThemeArt ArcticArt() {
     };
     return {
         .title = "FROST PEAK",
-        .sky = Daylight(0x101c6a, Horizon, {0.3f, 0.28f, 0.24f}, {0.76f, 0.8f, 0.9f}),
+        .sky = Daylight(0x0c1490, Horizon, {0.3f, 0.28f, 0.24f}, {0.76f, 0.8f, 0.9f}),
         .backdrop = Backdrop,
         .yard = Drift,
         .inner = {.ground = Ground,

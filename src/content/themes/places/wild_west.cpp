@@ -8,7 +8,7 @@ namespace tobbin::content {
 
 namespace {
 
-constexpr Paint Dirt = 0xd9975a, Dust = 0xeeb872, RedRock = 0xcf5a38, Timber = 0x8a5232, Horizon = 0xffd08a;
+constexpr Paint Dirt = 0xb3805e, Dust = 0xe0b47c, RedRock = 0xcf5a38, Timber = 0x8a5232, Horizon = 0xffd08a;
 constexpr Paint Boards[] = {0xc9573f, 0x4fa8a0, 0xe8b45c, 0xa86a44, 0xf0dcb4, 0x6f8fc9};
 constexpr Paint Spines = Gradient(0x2f8f55, 0x7ccf62), Hay = Gradient(0xe8a92f, 0xffdd66), Gold = Glow(0xffd23d, 0.8f);
 constexpr std::string_view Trades[] = {"SALOON", "BANK", "HOTEL", "JAIL", "STORE", "BARBER"};
