@@ -44,7 +44,7 @@ void EditorTest::Click(std::string_view windowName, const char* label, const cha
         if (!window->Active || !std::string_view(window->Name).starts_with(windowName)) continue;
         const ImGuiID wanted = IdOf(*window, label, scope);
         for (int row = 0; row * 12 < window->Size.y; ++row) {
-            for (const float across : {0.2f, 0.85f}) {
+            for (const float across : {0.1f, 0.85f}) {
                 const Vec2 pixel(window->Pos.x + window->Size.x * across, window->Pos.y + row * 12.0f);
                 Input::Post({.type = InputEvent::Type::TouchMove, .x = pixel.x, .y = pixel.y});
                 Step();
