@@ -189,7 +189,7 @@ void PhoneBox(const MeshBuilder& m) {
 void PosterColumn(const MeshBuilder& m) {
     m.Sides(10).Lathe({}, {{0.66f, 0}, {0.62f, 0.3f}, {0.56f, 0.32f}}, Teal.Darker());
     StripedCone(m.At(0, 0.3f, 0), 0.58f, 1.4f, 10, Butter, Coral, 0.58f);
-    m.Sides(10).Lathe({}, {{0.56f, 1.65f}, {0.7f, 1.72f}, {0.45f, 2}, {0.08f, 2.12f}, {0, 2.3f}}, Teal);
+    m.Sides(10).Lathe({}, {{0.56f, 1.65f}, {0.7f, 1.72f}, {0.45f, 2}, {0.08f, 2.12f}, {0, 2.22f}}, Teal);
     NoEntry(m.At(0, 1.05f, -0.6f), 0.36f);
 }
 
@@ -290,7 +290,7 @@ ThemeArt CityArt() {
                   .across = Across,
                   .movers = {{.stretch = 1,
                               .draw = Blimp,
-                              .position = {-4.5f, 9, 15},
+                              .position = {-6.2f, 9, 15},
                               .seconds = 9,
                               .sway = {1.2f, 0.25f, 0}},
                              {.stretch = 4,

@@ -109,7 +109,7 @@ void Side(const MeshBuilder& m, int lot) {
     switch (lot % 4) {
     case 0:
         Islet(m.At(6, 0, 10), {2.8f, 8});
-        Palm(m.At(4.2f, 0, 6), 1.1f);
+        Palm(m.At(4.7f, 0, 6), 0.6f);
         Palm(m.At(5.6f, 0, 14).Scaled(1.2f), 0.6f);
         Parasol(m.At(4.6f, 0, 10), Hue::Red, Hue::White, 1, 1.7f);
         for (int i = 0; i < 2; ++i)
@@ -129,7 +129,7 @@ void Side(const MeshBuilder& m, int lot) {
     default:
         Islet(m.At(6.4f, 0, 11), {3.2f, 7});
         Hut(m.At(6.2f, 0, 13), Cycle(Paints, lot));
-        Palm(m.At(4.1f, 0, 8.5f), 1.2f);
+        Palm(m.At(4.8f, 0, 8.5f), 0.7f);
         Bush(m.At(4.8f, 0, 6.5f), Hue::Leaf, lot);
         Flowers(m.At(4.2f, 0, 7), Hue::Pink, lot);
     }
