@@ -146,7 +146,11 @@ void ChestManager::CheckIfCanOpen() {
 }
 
 void ChestManager::OpenCurrentChest() {
-    ChestUI->OpenChest();
+    if (CurrentOpeningChest == FirstInQueue()) {
+        ChestUI->OpenFirstChest(false);
+    } else {
+        ChestUI->OpenChest();
+    }
 }
 
 void ChestManager::StartFreeChestBlock() {

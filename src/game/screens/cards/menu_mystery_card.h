@@ -69,7 +69,6 @@ private:
     Routine AnimatedShow();
     Routine ShowCards();
     void CardClicked(int picked);
-    Routine DelayedExit();
     Routine AnimatedHide();
 
     std::unique_ptr<CardRewardsManager> cardRewardsManager;

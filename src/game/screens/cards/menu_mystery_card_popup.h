@@ -1,28 +1,17 @@
 #pragma once
 
-#include "game/ui/i_menu.h"
+#include "game/screens/popups/scaling_popup.h"
 
 namespace tobbin {
 
 /// Offers one mystery card for a few coins.
-class MenuMysteryCardPopup : public IMenu {
+class MenuMysteryCardPopup : public ScalingPopup {
 public:
     static constexpr int Price = 5;
 
-    void Show() override;
-    void OnBackButtonPressed() override { BackButtonOnClick(); }
-    void BackButtonOnClick();
+    /// Offers a video for coins when there are too few.
     void BuyButtonOnClick();
     void GoToShop();
-
-    Ref<Object> Holder;
-    Vec3 startScale{1};
-    bool isAnimating = false;
-    bool isShowing = false;
-
-private:
-    Routine ScaleHolder(Vec3 to);
-    Routine AnimatedHide();
 };
 
 } // namespace tobbin

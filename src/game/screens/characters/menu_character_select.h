@@ -2,7 +2,6 @@
 
 #include "game/progression/catalogue/item_type.h"
 #include "game/progression/wallet.h"
-#include "game/screens/banner_room.h"
 #include "game/ui/i_menu.h"
 
 #include <array>
@@ -11,6 +10,7 @@ namespace tobbin {
 
 class AdvancedScrollView;
 class BMXCharaceBikeManager;
+class BMXCharacterAssetData;
 class CharacterData;
 class HoverboardData;
 
@@ -91,7 +91,6 @@ public:
     void CanAffordAnyCharacter();
     void NoCoinsOnClick();
     void FacebookLogin();
-    void CloseCantAffordPopUp();
 
     // The power-up panel.
     void SetUpUpgrades(int id);
@@ -123,18 +122,17 @@ public:
 
     Ref<ui::Button> BackButton, Coins, Gems, Characters, Bikes, Awards, showStats;
     Ref<ui::Button> EquipButton, EquipButtonHoverboard;
-    Ref<ui::Text> CoinsText, GemsText, KeysText, CurMultiplier, HighScoreText;
+    Ref<ui::Text> CoinsText, GemsText, CurMultiplier, HighScoreText;
     Ref<ui::Text> SelectedName, EquipText, MultiplierText, HoverboardName, EquipTextHoverboard;
     Ref<ui::Image> CoinIcon, KeyCurrencyIcon, PremiumCurrencyIcon, HBCoinIcon, HBGemIcon;
     Ref<Object> EquippedTick, HoverboardEquippedTick;
-    Ref<Animator> MultiplierScoreDropdown;
-    Ref<Object> cantAffordPopUp;
+    Ref<Animator> MultiplierScoreDropdown; ///< Plays "MultiplierIncrease".
 
     Ref<ui::RectTransform> characterRT;
     Ref<Object> powerPanel;
     std::array<PowerupRow, 5> PowerupRows;
 
-    Ref<Object> LowerButtons, InbetweenRunLowerButtons, bottomPanel, navPanel, navPanelHoverboards;
+    Ref<Object> LowerButtons, InbetweenRunLowerButtons;
     Ref<ui::Image> CharactersTab, BikesTab;
     SpritePtr idleTabSprite, activeTabSprite;
 
@@ -147,11 +145,12 @@ private:
     void RecallEquipped();
     void RefreshLabels();
     void RefreshSlots();
+    void ShowTab(bool boards);
     void RefreshArrows();
     void FollowLists();
     void StepList(int by);
     void ShowCostume(int costume);
-    void ShowModel(const TemplatePtr& model, Object& stage);
+    void ShowModel(Ref<BMXCharacterAssetData> entry, Object& stage);
     void DestroyModel();
 
     void SetCharacterEquipText(CharacterData& character, int costume);
@@ -161,7 +160,7 @@ private:
     bool BuyCharacter(CharacterData& character, int costume);
     Routine MultiplierChange(int bonus);
 
-    BannerRoom m_bannerRoom;
+    int m_pendingBonus = 0; ///< Already in the multiplier, but not shown until its animation has played.
 };
 
 } // namespace tobbin

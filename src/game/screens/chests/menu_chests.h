@@ -38,8 +38,8 @@ public:
 
     // Opening.
     void ButtonOpenChest();
-    /// Starts the timer of a queued standard chest that has none. Any other is opened: its rewards are paid at once,
-    /// and then shown card by card. With no chest, it takes the manager's opening chest.
+    /// Pays a chest's rewards at once, and then shows them card by card. With no chest, it takes the manager's opening
+    /// chest. The queue and its timer are left alone, unless this is the chest that they are waiting for.
     void OpenChest(Ref<Chest> chest = nullptr);
     /// Opens the first queued chest if it is ready or `force` is set, else starts its timer.
     void OpenFirstChest(bool force);
@@ -53,7 +53,6 @@ public:
 
     Ref<ui::Button> Back, statsMenu, wordHuntMenu;
     Ref<ui::Button> OpenWindow; ///< On the hub.
-    Ref<ui::Text> CoinsText, GemText, KeyText;
     Ref<Object> mask, HomeMask;
 
     Ref<ui::Image> MainChestIcon;
@@ -64,9 +63,9 @@ public:
 
     Ref<ui::Button> FreeChestBttn, PaidChestUnlockBtn, KeyChestUnlockBtn;
     Ref<ui::Text> FreeChestBttnText, StandardChestAmount, UltimateChestAmount, OpeningTimePremium;
-    Ref<ui::Text> PremiumChestText, UltimateChestText; ///< Captions of the standard and the ultimate offer.
     Ref<ui::Image> FreeChestBttnImage;
-    Ref<Object> StandardChestCount, UltimateChestCount;
+    Ref<ui::Text> PremiumChestText;                     ///< How far on a held standard chest is.
+    Ref<Object> StandardChestCount, UltimateChestCount; ///< Badges for such chests in the queue.
 
     Ref<Object> ChestOpeningWindow, ChestSpawnArea, TapToContinue;
     Ref<ui::Button> ClickToContinueButton;
@@ -78,13 +77,16 @@ protected:
     void Update() override;
 
 private:
+    static bool IsTutorialDeath();
+
     void ReadRemoteTerms();
+    void Refresh();
     void RefreshButtonLocks();
     void RefreshOffers();
     void RefreshMainSlot();
     void Leave();
 
-    void Open(Chest& chest, bool fromQueue);
+    void Open(Chest& chest);
     void DealRewards(const Chest& chest);
     TemplatePtr OpeningOf(Chest::ChestType type) const;
     Routine ShowChestRewards();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/screens/banner_room.h"
 #include "game/ui/i_menu.h"
 
 #include <array>
@@ -40,10 +39,9 @@ public:
     Routine AnimatedHide(std::function<void()> finishAction);
 
     Ref<ui::Button> BackButton, StatsMenuButton, WordHuntButton, chestsMenu;
-    Ref<Object> BackButtonObject, PanelObject, AchievementsObject, bottomPanel;
+    Ref<Object> BackButtonObject, PanelObject, AchievementsObject;
     float YOffscreenOffset = 1600; ///< In canvas units.
     bool AnimatingMenu = false;
-    Ref<ui::Text> Coins, Gems;
     Ref<ui::Text> TimeRemainingLabel, PopupTimeRemainingLabel;
     Ref<ui::Text> HomeTimeRemainingLabel; ///< On the hub; optional.
 
@@ -57,7 +55,7 @@ public:
     Ref<ui::Button> ResumeButton;
 
     Ref<Object> WoDHolder, PopupWoDHolder;
-    /// Holds two texts: "Back", the letter's shadow, and "Front", which shows once it has been found.
+    /// Every text in it takes the letter. Its child "Front" shows once that has been found.
     TemplatePtr LetterTemplate;
     Ref<ui::Text> CompletedText, PopupCompletedText;
 
@@ -67,6 +65,7 @@ protected:
     void OnAppQuit() override;
 
 private:
+    void ShowToday();
     void SpellWord(Object& holder);
     void ShowDailyMission();
     void ScrollCalendarsToToday();
@@ -74,10 +73,9 @@ private:
     void RefreshDayStrip();
     void RestartWord(std::string_view reason);
 
-    BannerRoom m_bannerRoom;
     Vec3 initialBackPosition, initialPanelPosition, initialAchievementsPosition;
     int m_PreviousSecond = -1;
-    int m_stripDay = -1;
+    int m_shownDay = 0;
 };
 
 } // namespace tobbin

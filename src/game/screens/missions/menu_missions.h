@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/screens/banner_room.h"
 #include "game/screens/missions/mission_panel_menu.h"
 
 namespace tobbin {
@@ -25,7 +24,7 @@ public:
     void HideInbetweenRunLower();
     void RunFromMissions();
 
-    Ref<Object> PanelObject, LowerButtons, InBetweenLowerButtons, bottomPanel;
+    Ref<Object> PanelObject, LowerButtons, InBetweenLowerButtons;
     Ref<ui::Button> BackButton, Characters, Boards, Awards;
     Ref<Object> Notification; ///< Shows while some award can be collected.
     std::array<SpritePtr, 4> TierTrophies;
@@ -41,8 +40,6 @@ private:
     void RefreshAwards();
     void FillAwardRow(ZTMissionLabel& row, TobbinRunMission& award) const;
     void ShowTrophies(ZTMissionLabel& row, int tiersClaimed) const;
-
-    BannerRoom m_bannerRoom;
 };
 
 } // namespace tobbin

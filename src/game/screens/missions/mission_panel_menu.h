@@ -40,16 +40,8 @@ public:
     Ref<ui::Text> CoinAmount, GemAmount, CurrencyThreeAmount;
     float YOffscreenOffset = 1600; ///< How far the screen's parts slide, in canvas units.
     bool MissionsAnimating = false;
-    bool runningRoutine = false; ///< A bar routine is playing.
 
 protected:
-    /// A part of the screen that slides in from above (1) or below (-1).
-    struct SlidingPart {
-        Ref<Object> object;
-        Vec3 rest;
-        float side;
-    };
-
     /// Fills the bar from `starsBefore` by `stars`, going on into the next rank if they overflow.
     Routine UpdateProgressBar(int stars, int starsBefore, int rank);
     /// Plays a bar routine once those before it have finished.
@@ -57,18 +49,27 @@ protected:
     /// Ends whatever was playing when the screen was last left.
     void ResetAnimations();
 
+    /// It slides in from above (1) or below (-1).
     void AddSlidingPart(Ref<Object> object, float side);
     void ResetMissionTabsForAnimation();
     Routine AnimatedShow();
     Routine AnimatedHide(std::function<void()> finishAction);
 
-    std::vector<SlidingPart> m_slidingParts;
-
 private:
+    struct SlidingPart {
+        Ref<Object> object;
+        Vec3 rest, offscreen;
+    };
+
+    Routine Slide(Vec3 SlidingPart::*to);
+    void Place(Vec3 SlidingPart::*at);
+    Routine PlayQueue();
     Routine CelebrateRank(int rank);
     void Pulse(Object& object);
 
+    std::vector<SlidingPart> m_slidingParts;
     std::deque<Routine> RoutineQueue;
+    RoutineHandle m_queuePlayer;
     Ref<Object> leftBadge, rightBadge;
 };
 

@@ -1,0 +1,128 @@
+#include "game/screens/missions/menu_missions.h"
+
+#include "engine/ui/ui.h"
+#include "game/foundation/audio/game_audio_controller.h"
+#include "game/progression/missions/mission.h"
+#include "game/progression/missions/zt_mission_manager.h"
+#include "game/screens/characters/menu_character_select.h"
+#include "game/screens/overlays.h"
+#include "game/ui/n_menu_manager.h"
+
+namespace tobbin {
+namespace {
+
+int UnsettledStars() {
+    int stars = 0;
+    for (int slot = 0; slot < Mission::SlotCount; ++slot) {
+        if (Mission::InSlot(slot).IsComplete()) stars += Mission::InSlot(slot).Stars();
+    }
+    return stars;
+}
+
+} // namespace
+
+void MenuMissions::Start() {
+    BackButton->onClick.Add(this, &MenuMissions::BackButtonOnClick);
+    Characters->onClick.Add(this, &MenuMissions::CharactersOnClick);
+    Boards->onClick.Add(this, &MenuMissions::BoardsOnClick);
+    AddSlidingPart(PanelObject, 1);
+}
+
+void MenuMissions::Show() {
+    Awards->SetInteractable(false);
+    IMenu::Show();
+    ResetAnimations();
+    SetBarExternal();
+    if (const int stars = UnsettledStars(); stars > 0) {
+        QueueBarRoutine(UpdateProgressBar(stars, Mission::StarsInRank, Mission::CurrentRank));
+    }
+    UpdateAllMissionTabs();
+    ZTMissionManager::Manager->UpdateMissions();
+    RefreshAwards();
+}
+
+void MenuMissions::UpdateAllMissionTabs() {
+    for (int slot = 0; slot < Mission::SlotCount; ++slot) UpdateMissionTab(slot);
+}
+
+void MenuMissions::Update() {
+    FitBannerBand();
+    if (IsPanelShowing()) RefreshAwards();
+}
+
+void MenuMissions::RefreshAwards() {
+    bool isAnyReady = false;
+    for (const Ref<ZTMissionLabel>& row : MissionLabels) {
+        TobbinRunMission& award = ZTMissionManager::Manager->Missions.at(row->MissionNumber);
+        row->Self().SetActive(!award.MissionTiers.empty());
+        FillAwardRow(*row, award);
+        ShowTrophies(*row, award.CurrentTier);
+        isAnyReady = isAnyReady || (award.TierInProgress() && award.TierInProgress()->ReadyToClaim);
+    }
+    Notification->SetActive(isAnyReady);
+}
+
+void MenuMissions::FillAwardRow(ZTMissionLabel& row, TobbinRunMission& award) const {
+    const TobbinRunMission::ZTTierDetails* tier = award.TierInProgress();
+    const bool isUnderWay = tier && tier->CurrentProgession < tier->Goal;
+    const float share = isUnderWay ? static_cast<float>(tier->CurrentProgession) / static_cast<float>(tier->Goal) : 1;
+
+    row.MissionName->SetText(award.MissionName);
+    row.MissionText->SetText(tier ? std::string_view(tier->MissionText)
+                                  : "You've fully completed this award! Good Job!");
+    row.MissionProgression->SetText(fmt::format("{}%", std::lround(Clamp01(share) * 100)));
+    row.Progression->SetFillAmount(share);
+    SetShown(row.Notif, tier && tier->ReadyToClaim);
+    SetShown(row.CollectBtn, tier && tier->ReadyToClaim);
+    row.MissionReward->Self().Parent()->SetActive(tier != nullptr);
+    if (!tier) return;
+    row.MissionReward->SetText(std::to_string(tier->RewardAmount));
+    row.RewardIcon->sprite = RewardIcons[static_cast<std::size_t>(tier->MissionReward)];
+}
+
+void MenuMissions::ShowTrophies(ZTMissionLabel& row, int tiersClaimed) const {
+    row.MainTrophy->sprite = TierTrophies[std::min<std::size_t>(tiersClaimed, TierTrophies.size() - 1)];
+    for (int tier = 0; const Ref<ui::Image>& trophy : {row.TierOne, row.TierTwo, row.TierThree, row.TierFour}) {
+        trophy->sprite = tier < tiersClaimed ? TierTrophies[tier] : LockedTier;
+        ++tier;
+    }
+}
+
+void MenuMissions::BackButtonOnClick() {
+    if (!Panel->IsActiveInHierarchy() || CloseFirstOverlay() || InBetweenLowerButtons->IsActiveSelf()) return;
+    GameAudioController::PlayMenuBack();
+    NMenuManager::Manager->DisplayMainMenu();
+}
+
+void MenuMissions::CharactersOnClick() {
+    NMenuManager::Manager->DisplayCharacterSelect();
+}
+
+void MenuMissions::BoardsOnClick() {
+    NMenuManager::Manager->DisplayCharacterSelect();
+    MenuCharacterSelect::Instance->BikesOnClick();
+}
+
+void MenuMissions::DailyTaskButtonOnClick() {
+    if (MissionsAnimating) return;
+    StartRoutine(AnimatedHide([] {
+        NMenuManager::Manager->PopMenu();
+        NMenuManager::Manager->DisplayDailyTaskMenu();
+    }));
+}
+
+void MenuMissions::ShowInbetweenRunLower() {
+    LowerButtons->SetActive(false);
+    InBetweenLowerButtons->SetActive(true);
+}
+
+void MenuMissions::HideInbetweenRunLower() {
+    LowerButtons->SetActive(true);
+    InBetweenLowerButtons->SetActive(false);
+}
+
+void MenuMissions::RunFromMissions() {
+    MenuCharacterSelect::Instance->RunFromCharSelect();
+}
+
+} // namespace tobbin
