@@ -1,8 +1,8 @@
 #include "content/layouts/hub/hub_layouts.h"
 
 #include "content/houses/houses.h"
-#include "engine/animation/tween.h"
 #include "content/layouts/kit/widgets.h"
+#include "engine/animation/tween.h"
 #include "game/screens/houses/house_holder_ui.h"
 #include "game/ui/hub/menu_main2.h"
 #include "game/ui/widgets/live_widgets.h"
@@ -20,7 +20,8 @@ Widget AddSideColumn(Widget parent, std::string name) {
     return column;
 }
 
-Widget AddSideButton(Widget column, std::string name, std::string_view icon, std::string caption, Tone tone = Tone::Blue) {
+Widget AddSideButton(Widget column, std::string name, std::string_view icon, std::string caption,
+                     Tone tone = Tone::Blue) {
     return AddNavButton(column, std::move(name), icon, std::move(caption), tone, SideButtonSize);
 }
 
@@ -40,13 +41,13 @@ void AddHeader(Widget panel, MenuMain2& hub) {
     wobble.ease = Ease::ElasticOut;
     hub.wobbleTween = wobble;
 
-    const Widget records = AddRow(panel, "Records", {400, 46}, 16).At(Anchor::Top, 3, -StripTop - StripHeight - 8);
-    hub.HighscoreText = AddPill(records, "Best", "crown", "0", 210).Caption();
-    const Widget multiplier = AddPill(records, "Multiplier", "star", "1", 150);
+    const Widget records = AddColumn(panel, "Records", {190, 102}, 10).At(Anchor::BottomRight, -Margin, 146);
+    hub.HighscoreText = AddPill(records, "Best", "crown", "0").Caption();
+    const Widget multiplier = AddPill(records, "Multiplier", "star", "1");
     AddLabel(multiplier, "Times", "x", font::Counter.Colored(paint::Gold), 20).At(Anchor::Left, 54, 5);
     hub.CurMultiplier = multiplier.Caption().Tint(paint::Gold).Fill(74, 0, 12, 10);
     hub.CurMultiplier->style.align = Anchor::Left;
-    hub.LevelFill = AddBar(multiplier, "Experience", {86, 13}).At(Anchor::BottomRight, -14, 2).Level();
+    hub.LevelFill = AddBar(multiplier, "Experience", {124, 13}).At(Anchor::BottomRight, -14, 2).Level();
     hub.LevelFill->SetFillAmount(0);
 }
 
@@ -79,8 +80,10 @@ void AddRightColumn(Widget panel, MenuMain2& hub) {
 
     const Widget boards = AddSideButton(column, "HoverboardButton", "board", "BOARDS", Tone::Teal);
     hub.HoverboardButton = boards;
-    hub.HoverboardCount = {AddBadge(boards, "Held", "0", Tone::Night).Size(54, 42).At(Anchor::TopLeft, -16, 8).Caption()};
-    hub.BoardsButton = AddSideButton(column, "BoardsButton", "head_start", "BOOSTS", Tone::Teal).OnClick(hub, &MenuMain2::ShowBoostsPopup);
+    hub.HoverboardCount = {
+        AddBadge(boards, "Held", "0", Tone::Night).Size(54, 42).At(Anchor::TopLeft, -16, 8).Caption()};
+    hub.BoardsButton = AddSideButton(column, "BoardsButton", "head_start", "BOOSTS", Tone::Teal)
+                           .OnClick(hub, &MenuMain2::ShowBoostsPopup);
 }
 
 void AddFooter(Widget panel, MenuMain2& hub) {
@@ -92,7 +95,10 @@ void AddFooter(Widget panel, MenuMain2& hub) {
     const Widget glow = AddGroup(footer, "CharacterSelectGlow", Size).At(-Inner, 0).Hidden();
     AddRays(glow, 230);
     hub.CharacterSelectGlow = glow;
-    hub.CharacterPopup = AddButton(glow, "CharacterPopup", "NEW!", Tone::Gold, {104, 68}).At(0, 92).Bob({0, 8}).OnClick(hub, &MenuMain2::CharactersButtonOnClick);
+    hub.CharacterPopup = AddButton(glow, "CharacterPopup", "NEW!", Tone::Gold, {104, 68})
+                             .At(0, 92)
+                             .Bob({0, 8})
+                             .OnClick(hub, &MenuMain2::CharactersButtonOnClick);
     const Widget characters = AddNavButton(footer, "Characters", "character", "CREW", Tone::Blue, Size).At(-Inner, 0);
     hub.Characters = characters;
     hub.CharacterSelectNotification = AddAlert(characters);
@@ -111,7 +117,8 @@ void AddHouseStrip(Widget panel, MenuMain2& hub) {
     constexpr float CardWidth = 232, UnitsPerStripUnit = CardWidth / HouseHolderUI::CardSpacing;
     const Widget strip = AddGroup(panel, "Houses", {400, StripHeight}).At(Anchor::Top, 0, -StripTop);
     hub.houseLeftButton = AddIconButton(strip, "houseLeftButton", "arrow_left", Tone::Blue, Vec2(80)).At(Anchor::Left);
-    hub.houseRightButton = AddIconButton(strip, "houseRightButton", "arrow_right", Tone::Blue, Vec2(80)).At(Anchor::Right);
+    hub.houseRightButton =
+        AddIconButton(strip, "houseRightButton", "arrow_right", Tone::Blue, Vec2(80)).At(Anchor::Right);
 
     const Widget window = AddShape(strip, "Window", CardSprite(), {CardWidth, 72});
     window.Add<ui::Mask>();
@@ -145,7 +152,10 @@ Popup AddHouseNotice(Widget panel, std::string name, std::string title, float he
 void AddHouseNotices(Widget panel, MenuMain2& hub) {
     const Popup locked = AddHouseNotice(panel, "HouseLockedHolder", "", 560, Tone::Purple);
     hub.HouseLockedHolder = locked.panel;
-    AddPill(locked.panel, "Keys", "key", "0", 180).At(Anchor::TopRight, -Margin, -17).Caption().Add<BalanceLabel>(Currency::Keys);
+    AddPill(locked.panel, "Keys", "key", "0", 180)
+        .At(Anchor::TopRight, -Margin, -17)
+        .Caption()
+        .Add<BalanceLabel>(Currency::Keys);
     auto& details = locked.panel.Add<HouseLockedPopup>();
     details.UnlockName = locked.title;
     const Widget frame = AddWell(locked.card, "Frame", {480, 280}, ToneColor(Tone::Blue)).At(Anchor::Top, 0, -62);
@@ -160,7 +170,9 @@ void AddHouseNotices(Widget panel, MenuMain2& hub) {
     hub.HouseComingSoonPopup = soon.panel;
     AddIcon(soon.card, "hammer", 130).At(0, 85).Bob();
     AddLabel(soon.card, "Note", "More houses are on their way!", font::Body, 480).At(0, -25);
-    AddButton(soon.card, "CloseComingSoon", "OK").At(Anchor::Bottom, 0, 34).OnClick(hub, &MenuMain2::CloseHouseComingSoonPopup);
+    AddButton(soon.card, "CloseComingSoon", "OK")
+        .At(Anchor::Bottom, 0, 34)
+        .OnClick(hub, &MenuMain2::CloseHouseComingSoonPopup);
 }
 
 } // namespace
@@ -186,7 +198,9 @@ void BuildHouseUnlockedPopup(Object& canvas, MenuMain2& hub) {
     AddRays(popup.card, 500).At(0, 70);
     hub.NewUnlockHouseShowcase = AddImage(popup.card, "NewUnlockHouseShowcase", nullptr, {440, 330}).At(0, 80);
     hub.NewUnlockHouseName = AddLabel(popup.card, "NewUnlockHouseName", "", font::Title.Sized(48), 500).At(0, -125);
-    AddButton(popup.card, "GoToHouse", "LET'S GO!", Tone::Green, {340, 100}).At(Anchor::Bottom, 0, 34).OnClick(hub, &MenuMain2::GoToHouse);
+    AddButton(popup.card, "GoToHouse", "LET'S GO!", Tone::Green, {340, 100})
+        .At(Anchor::Bottom, 0, 34)
+        .OnClick(hub, &MenuMain2::GoToHouse);
 }
 
 } // namespace tobbin::content
