@@ -76,8 +76,10 @@ bool IsShowing(Ref<IMenu> screen) {
 }
 
 HubProgress CurrentProgress() {
+    const bool canOpenChests = static_cast<bool>(NMenuManager::Manager->m_ChestMenu);
     const Ref<Chest> chest = ChestManager::instance->CurrentOpeningChest;
-    return {MenuTutorial::HasBuilt(), IsOnFirstHouse() && MenuTutorial::CanPayFirstBuild(), chest && chest->IsTutorial()};
+    return {MenuTutorial::HasBuilt(), IsOnFirstHouse() && MenuTutorial::CanPayFirstBuild(),
+            canOpenChests && chest && chest->IsTutorial()};
 }
 
 bool ShouldCharactersGlow(HubStage stage, const MenuMain2& hub) {
@@ -102,7 +104,8 @@ HubStage HubStageFor(const MenuTutorial& tutorial, const HubProgress& progress) 
     if (tutorial.variant == MenuTutorial::HouseFirst) {
         if (tutorial.deaths < 2) return HubStage::FirstRuns;
         if (tutorial.deaths == tutorial.houseDeath) return mustBuild ? HubStage::BuildHouse : HubStage::HouseBuilt;
-        return tutorial.deaths == tutorial.chestDeath && progress.holdsTutorialChest ? HubStage::OpenChest : HubStage::Open;
+        return tutorial.deaths == tutorial.chestDeath && progress.holdsTutorialChest ? HubStage::OpenChest
+                                                                                     : HubStage::Open;
     }
     if (tutorial.variant == MenuTutorial::ChestFirst && tutorial.deaths >= 1) {
         return tutorial.deaths == 1 && mustBuild ? HubStage::BuildHouseAfterChest : HubStage::OpenAfterChest;

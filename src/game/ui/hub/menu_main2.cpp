@@ -146,7 +146,7 @@ void MenuMain2::TapToPlayOnClick() {
 void MenuMain2::WatchVideoBttnClick() {
     GameAudioController::PlayMenuForward();
     if (IsSameDayAsLastCheck()) {
-        NMenuManager::Manager->m_ChestMenu->WatchVideoForChest();
+        if (const Ref<MenuChests> chests = NMenuManager::Manager->m_ChestMenu) chests->WatchVideoForChest();
     } else {
         WatchVideoFor(RewardType::DailyGems, "daily_gems");
     }

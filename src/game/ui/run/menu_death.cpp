@@ -36,8 +36,8 @@ namespace {
 constexpr int StageLayer = 23;
 
 bool CanPayAnyPowerupLevel() {
-    const int tokens[] = {GameData::MagnetTokensToSpend, GameData::DoubleJumpTokensToSpend, GameData::DoublerTokensToSpend,
-                          GameData::BoardTokensToSpend, GameData::BoostTokensToSpend};
+    const int tokens[] = {GameData::MagnetTokensToSpend, GameData::DoubleJumpTokensToSpend,
+                          GameData::DoublerTokensToSpend, GameData::BoardTokensToSpend, GameData::BoostTokensToSpend};
     const Ref<CharacterData> character = BMXCharaceBikeManager::Instance->SelectedCharacter();
     for (int i = 0; character && i < CharacterData::PowerupCount; ++i) {
         const CharacterData::Powerups& row = character->powerups[i];
@@ -141,7 +141,8 @@ void MenuDeath::RefreshAwards() {
 }
 
 void MenuDeath::OfferPromoChest() {
-    constexpr void (MenuDeath::*Openers[])() = {&MenuDeath::FreeChestPromo, &MenuDeath::StandardChestPromo, &MenuDeath::UltimateChestPromo};
+    constexpr void (MenuDeath::*Openers[])() = {&MenuDeath::FreeChestPromo, &MenuDeath::StandardChestPromo,
+                                                &MenuDeath::UltimateChestPromo};
     const int pick = RemoteConfig::GetInt("free_chest_promo");
     if (!MenuTutorial::Current().IsOver() || pick < 1 || pick > std::ssize(Openers)) return;
     if (std::exchange(DailyTaskManager::Manager->hasClaimedPromoChestToday, true)) return;
@@ -167,7 +168,7 @@ void MenuDeath::UltimateChestPromo() {
 void MenuDeath::OpenPromoChest(Ref<Chest> chest) {
     GameAudioController::PlayStar();
     ChestManager::instance->CurrentOpeningChest = chest;
-    NMenuManager::Manager->m_ChestMenu->OpenChest();
+    if (const Ref<MenuChests> chests = NMenuManager::Manager->m_ChestMenu) chests->OpenChest();
 }
 
 void MenuDeath::MakeCharacter(int id, int costume) {

@@ -72,7 +72,7 @@ void MenuDeath::PlayButtonOnClick() {
     if (tutorial.deaths < tutorial.houseDeath) Analytics::LogEvent("menu_tutorials", "step", "PlayAgain");
 
     const int deathsBetweenVisits = RemoteConfig::GetInt("DeathsBeforeCharSelect");
-    if (deathsBetweenVisits != 0 && tutorial.deaths % deathsBetweenVisits == 0) {
+    if (Menus().m_MenuCharacterSelect && deathsBetweenVisits != 0 && tutorial.deaths % deathsBetweenVisits == 0) {
         VisitCharacterSelect();
     } else {
         RunAgain();
@@ -97,12 +97,13 @@ void MenuDeath::VisitCharacterSelect() {
     menus.PopMenu(false);
     menus.m_MenuCharacterSelect->ShowInbetweenRunLower();
     menus.DisplayCharacterSelect();
-    menus.m_MenuMissions->ShowInbetweenRunLower();
+    if (menus.m_MenuMissions) menus.m_MenuMissions->ShowInbetweenRunLower();
 }
 
 void MenuDeath::UnlockButtonOnClick() {
     const MenuTutorial tutorial = MenuTutorial::Current();
-    if (tutorial.variant == MenuTutorial::ChestFirst && tutorial.deaths == 1) Analytics::LogEvent("menu_tutorials_1", "step", "Chests");
+    if (tutorial.variant == MenuTutorial::ChestFirst && tutorial.deaths == 1)
+        Analytics::LogEvent("menu_tutorials_1", "step", "Chests");
     ReportClick("Chests");
     GameAudioController::PlayMenuForward();
     HomeButtonOnClick(false);
@@ -216,7 +217,8 @@ void MenuDeath::TopRunBtnOnClick() {
 
 void MenuDeath::ShowTab(Ref<Object> tab, std::string_view name) {
     ReportClick(name);
-    for (const Ref<Object>& each : {MissionsTab, LeaderboardsTab, LocalLeaderboardsTab}) ShowIfPresent(each, each == tab);
+    for (const Ref<Object>& each : {MissionsTab, LeaderboardsTab, LocalLeaderboardsTab})
+        ShowIfPresent(each, each == tab);
 }
 
 void MenuDeath::MissionTabOnClick() {
