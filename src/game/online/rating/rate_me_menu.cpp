@@ -42,7 +42,7 @@ void RateMeMenu::ShowRateMeChest() {
     GameAudioController::PlayStar();
     ChestManager& chests = *ChestManager::instance;
     chests.CurrentOpeningChest = chests.RateMeChest;
-    NMenuManager::Manager->m_ChestMenu->OpenChest(chests.RateMeChest);
+    if (const Ref<MenuChests> screen = NMenuManager::Manager->m_ChestMenu) screen->OpenChest(chests.RateMeChest);
     ShowRateMePanel();
 }
 

@@ -1,0 +1,72 @@
+#include "game/online/online_test.h"
+
+#include "game/online/native/native_bridge.h"
+#include "game/online/rating/rate_me_menu.h"
+#include "game/online/social/sign_in_popups.h"
+#include "platform/services/url_opener.h"
+
+namespace tobbin {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class Prompts : public OnlineTest {
+protected:
+    void ReachRatingPrompt() {
+        Config().adverts = false;
+        Config().storeUrl = "https://store.example/";
+        Config().packageId = "our.game";
+        BootAsReturningPlayer("set int TimesPlayed 5\nset int Rated 0");
+        UrlOpener::SetRecorder([this](const std::string& url) { m_opened.push_back(url); });
+        Record("Rate_Me");
+        RunIntoSomething();
+        Play("until control Star1 10\nwait 1\nexpect no control ConfirmBttn");
+    }
+
+    Texts m_opened;
+};
+
+TEST_F(Prompts, ALowRatingIsThankedForAndOpensNoStore) {
+    ReachRatingPrompt();
+    Play("tap Star3\ntap ConfirmBttn\nwait 1\nkey Escape\nexpect text \"Thank you\"\nuntil screen MenuDeath 3");
+    EXPECT_EQ(m_opened, Texts{});
+    EXPECT_EQ(m_reported, Texts{"3 stars"});
+}
+
+TEST_F(Prompts, AHighRatingOpensTheStore) {
+    ReachRatingPrompt();
+    Play("tap Star4\ntap ConfirmBttn\nexpect screen MenuDeath");
+    EXPECT_EQ(m_opened, Texts{"https://store.example/our.game"});
+}
+
+TEST_F(Prompts, YesClosesThePromptAndLeavesOnlyOnce) {
+    ReachRatingPrompt();
+    RateMeMenu::Instance->YesBttnClicked();
+    RateMeMenu::Instance->YesBttnClicked();
+    EXPECT_FALSE(RateMeMenu::Instance->Parent->IsActiveSelf());
+    EXPECT_EQ(m_reported, Texts{"Yes"});
+    Play("expect screen MenuDeath");
+}
+
+TEST_F(Prompts, ASignInPopupCannotBeClosedWhileItOpens) {
+    BootAsReturningPlayer();
+    Record("Facebook");
+    const Ref<IMenu> popup = FindComponent<MenuFacebookPopupMainMenu>();
+    Menus().PushMenu(popup);
+    Play("key Escape\nwait 1\ntap ConnectButton");
+    EXPECT_EQ(m_reported, Texts{"Facebook Popup From Main Menu"});
+    Play("tap CloseButton\nwait 1\nexpect screen MenuMain2");
+    EXPECT_FALSE(popup->IsPanelShowing());
+}
+
+TEST_F(Prompts, TheNativeBridgeCallsAClassesSharedObject) {
+    EXPECT_FALSE(PluginInterface::Instance().CallNativeCode("Store", "open"));
+    Native::Attach("Store", [](auto, const auto&) { return "TheStore"; });
+    Native::Attach("TheStore",
+                   [](auto method, const auto& arguments) { return std::string(method) + arguments.at(0); });
+    EXPECT_EQ(PluginInterface::Instance().CallNativeCode("Store", "open", {"7"}), "open7");
+    Native::DetachAll();
+}
+
+} // namespace
+} // namespace tobbin
