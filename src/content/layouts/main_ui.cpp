@@ -1,12 +1,17 @@
 #include "content/layouts/main_ui.h"
 
 #include "content/effects/effects.h"
+#include "content/layouts/cards/card_layouts.h"
+#include "content/layouts/characters/character_layout.h"
+#include "content/layouts/chests/chest_layout.h"
+#include "content/layouts/daily/daily_layout.h"
 #include "content/layouts/free_rewards/free_reward_layouts.h"
 #include "content/layouts/houses/house_layout.h"
 #include "content/layouts/hub/hub_layouts.h"
 #include "content/layouts/kit/widgets.h"
 #include "content/layouts/loading_layout.h"
 #include "content/layouts/message_boxes.h"
+#include "content/layouts/missions/mission_layouts.h"
 #include "content/layouts/online/online_layouts.h"
 #include "content/layouts/popups/event_popups.h"
 #include "content/layouts/run/run_layouts.h"
@@ -27,11 +32,16 @@ namespace tobbin::content {
 namespace {
 
 void BuildScreensBetweenRuns(Object& canvas) {
+    BuildCharacterScreen(canvas);
+    BuildMissionScreens(canvas);
+    BuildDailyScreen(canvas);
     BuildShopScreen(canvas);
     BuildHouseScreen(canvas);
     BuildWheelScreen(canvas);
     BuildStatsScreen(canvas);
     BuildFreeRewardScreens(canvas);
+    BuildChestScreen(canvas);
+    BuildMysteryCardScreens(canvas);
     BuildUnlockRevealScreen(canvas);
     BuildOnlineScreens(canvas);
 }

@@ -87,7 +87,7 @@ void MenuCharacterSelect::RefreshLabels() {
     const bool isBetweenRuns = InbetweenRunLowerButtons->IsActiveSelf();
     Coins->SetInteractable(!isBetweenRuns);
     Gems->SetInteractable(!isBetweenRuns);
-    CurMultiplier->SetText(fmt::format("x{}", GameData::ScoreMultiplier() - m_pendingBonus));
+    CurMultiplier->SetText(std::to_string(GameData::ScoreMultiplier() - m_pendingBonus));
     HighScoreText->SetText(FormatN0(PlayerData::BestScore));
 }
 
