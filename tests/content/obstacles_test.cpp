@@ -12,8 +12,8 @@ enum class Move { None, Left, Right, Jump, Slide };
 enum class Outcome { Nothing, Crash, Climb, Grind, Bounce, Smash, KnockDown, Piped };
 
 struct Case {
-    KXObstacleType first, last; ///< A range of kinds.
-    Outcome straightOn;
+    KXObstacleType first, last;        ///< A range of kinds.
+    std::optional<Outcome> straightOn; ///< Empty where it depends on the speed.
     std::vector<Move> movesThatPass;
     std::vector<Move> movesThatCrash;
 };
@@ -29,7 +29,8 @@ const Case Cases[] = {
     {ONELANE3, ONELANE3, Outcome::Crash, {Move::Right}, {Move::Left}},
     {GRINDSTART, GRINDUP, Outcome::Grind, {Move::Jump}, {}},
     {GRINDUPPERSTRAIGHT, GRINDUPPERRIGHTTURN, Outcome::Nothing, {}, {}},
-    {GRINDUPPERDOWN, GRINDUPPERDOWN, Outcome::Grind, {Move::Left}, {}},
+    // From the ground only its last hand's breadth is low enough to catch the feet; riding it is tested below.
+    {GRINDUPPERDOWN, GRINDUPPERDOWN, std::nullopt, {Move::None, Move::Left}, {}},
     {BUSLONG2, BUSLONG12, Outcome::Crash, {Move::Right}, {Move::Slide}},
     {SCAFFOLD_FLAT, SCAFFOLD_FLAT, Outcome::Nothing, {Move::Jump}, {}},
     {SCAFFOLD_BLOCK_SIDE, SCAFFOLD_BLOCK_SIDE, Outcome::Nothing, {}, {Move::Left, Move::Right}},
@@ -49,8 +50,8 @@ class Obstacles : public RunTest, public testing::WithParamInterface<float> {
 protected:
     /// Begins a fresh run and lays the kinds end to end in the middle lane. Returns the z of the near end.
     float Lay(std::initializer_list<KXObstacleType> kinds) {
-        if (State() == PlayerState::Dead) Wait(6);
-        NMenuManager::Manager->PlayGame();
+        NMenuManager::Manager->RestartGame();
+        NMenuManager::Manager->DisplayPlayMenu();
         RunToNextCell();
         Player().timeRunning = GetParam();
 
@@ -100,7 +101,9 @@ TEST_P(Obstacles, EachKindHasItsOutcomeAndIsPassedByTheRightMove) {
         for (int index = static_cast<int>(each.first); index <= static_cast<int>(each.last); ++index, ++kindsMet) {
             const auto kind = static_cast<KXObstacleType>(index);
             SCOPED_TRACE(EnumName(kind));
-            EXPECT_EQ(Meet(kind, Move::None), each.straightOn);
+            if (each.straightOn) {
+                EXPECT_EQ(Meet(kind, Move::None), *each.straightOn);
+            }
             for (const Move move : each.movesThatPass)
                 EXPECT_NE(Meet(kind, move), Outcome::Crash) << static_cast<int>(move);
             for (const Move move : each.movesThatCrash)
