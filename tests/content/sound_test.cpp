@@ -65,7 +65,7 @@ TEST_F(SoundTest, EveryClipIsThereAndEachLoopJoinsWithoutAClick) {
             return loop->samples[(std::ssize(loop->samples) + frame * loop->channels) % std::ssize(loop->samples)];
         };
         int nearby = 0;
-        for (int frame = -200; frame < 200; ++frame) {
+        for (int frame = -1000; frame < 1000; ++frame) { // Longer than one wave of the deepest engine.
             if (frame != 0) nearby = std::max(nearby, std::abs(at(frame) - at(frame - 1)));
         }
         EXPECT_LE(std::abs(at(0) - at(-1)), nearby) << loop->name;

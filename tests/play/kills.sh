@@ -20,7 +20,7 @@ launch_ms=$((($(date +%s%N) - started) / 1000000))
 mkfifo "$data/answers"
 boards=0
 for ((kill = 0; kill < kills; kill++)); do
-    { printf 'boot\nwait 1\ntap Shop\nwait 1\n' && yes $'tap BoardRow/BuyButton\nframes 2\nget int Helmet' || true; } |
+    { printf 'boot\nwait 1\ntap ShopScreenButton\nwait 1\n' && yes $'tap BoardRow/BuyButton\nframes 2\nget int Helmet' || true; } |
         "$playtest" --data "$data/saves" - >"$data/answers" 2>>"$data/log" &
     game=$!
     exec {answers}<"$data/answers"

@@ -9,7 +9,7 @@ namespace tobbin::studio {
 
 namespace {
 
-// Loudness, against the music's 0.085.
+// Loudness, against the music's 0.068.
 constexpr double Under = 0.06, Soft = 0.12, Clear = 0.17, Loud = 0.22;
 
 Sound Whoosh(Glide band, double seconds, std::uint64_t seed = 1) {

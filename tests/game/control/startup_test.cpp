@@ -20,7 +20,7 @@ using Startup = TrackTest;
 TEST_F(Startup, AFirstStartOffersToRestoreAndNoWritesTheDefaults) {
     Device::Info().memoryMegabytes = 999;
     Files::Write(SaveLoadJSON::FilePath(), "{}");
-    Play("set int \"HasSetAge\" 1\nboot\nuntil text \"Restore Data?\"\nwait 1");
+    Play("set int \"HasSetAge\" 1\nboot\nuntil text \"RESTORE DATA?\"\nwait 1");
     EXPECT_EQ(Files::Read(SaveLoadJSON::FilePath()), "{}");
 
     Play("tap \"ButtonNo\"\nwait 1\nexpect int \"HasPlayed\" 1");
