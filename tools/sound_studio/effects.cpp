@@ -67,7 +67,8 @@ Sound Boom(double seconds) {
 
 /// One second that repeats exactly, since every rate in it is a whole number of hertz.
 Sound Motor(double pitch, Wobble throb, Glide hiss) {
-    return Sound::Tone(pitch, 1, Sawtooth(9)).Trembling(throb) +
+    // Turned by half a wave, so that the loop does not begin on the sawtooth's steep edge.
+    return Sound::Tone(pitch, 1, Sawtooth(9)).Trembling(throb).After(0.5 / pitch).Wrapped(1) +
            Sound::Noise(1.25).BandPass(hiss, 0.8).Seamless(0.25) * 1.2;
 }
 
