@@ -21,7 +21,7 @@ struct TipText {
 };
 
 constexpr TipText Tips[] = {
-    {"board", "Hoverboards", "Double-tap during a run to ride a hoverboard. It saves you from one crash."},
+    {"board", "Hoverboards", "Tap the board button in a run to ride one. It saves you from one crash."},
     {"magnet", "Coin magnet", "Upgrade your magnet, and it pulls in coins for longer."},
     {"letter", "Word hunt", "Collect today's letters as you run to win a daily reward."},
     {"house", "Build a home", "Every new house opens up a new place to run."},
