@@ -17,7 +17,6 @@
 #include "game/player/models/model_paths.h"
 #include "support/engine_test.h"
 
-
 namespace tobbin::content {
 namespace {
 
@@ -26,12 +25,13 @@ namespace Paths = BMXBikeCharacterTemplatePaths;
 
 const Names Loops{"Running_Run", "Char_Flying", "New Grind",   "HB_Char_Ride",
                   "Idle_Inter1", "Idle_Inter2", "Idle_Inter3", "Idle_Inter4"};
-const Names OnFoot{"Running_MoveLeft", "Running_MoveRight", "Running_Jump", "Running_JumpDrop", "Running_JumpLand",
-                   "Running_Duck", "Running_Flip", "Hb_Stumble", "Running_Stumble", "Running_StumbleLeft", "Running_StumbleRight",
-                   "Running_HitLarge", "Running_HitMoving", "Running_HitJump", "Running_HitDuck", "HB_Char_Swim",
+const Names OnFoot{"Running_MoveLeft",         "Running_MoveRight",     "Running_Jump",         "Running_JumpDrop",
+                   "Running_JumpLand",         "Running_Duck",          "Running_Flip",         "Hb_Stumble",
+                   "Running_Stumble",          "Running_StumbleLeft",   "Running_StumbleRight", "Running_HitLarge",
+                   "Running_HitMoving",        "Running_HitJump",       "Running_HitDuck",      "HB_Char_Swim",
                    "Running_DeathRocketStart", "Running_DeathRocketEnd"};
-const Names OnBoard{"HB_Char_TurnLeft", "HB_Char_TurnRight", "HB_Char_Jump", "HB_Char_DoubleJump", "HB_Char_JumpDrop",
-                    "HB_Char_JumpLand", "HB_Char_Duck", "Hb_Jump_03"};
+const Names OnBoard{"HB_Char_TurnLeft", "HB_Char_TurnRight", "HB_Char_Jump", "HB_Char_DoubleJump",
+                    "HB_Char_JumpDrop", "HB_Char_JumpLand",  "HB_Char_Duck", "Hb_Jump_03"};
 
 int Triangles(const Object& model) {
     int count = 0;
@@ -42,7 +42,8 @@ int Triangles(const Object& model) {
 float Height(const Object& model) {
     float top = -Infinity;
     model.ForEach<MeshRenderer>([&](const MeshRenderer& renderer) {
-        for (const Vertex& vertex : renderer.mesh->Vertices()) top = std::max(top, renderer.Self().TransformPoint(vertex.position).y);
+        for (const Vertex& vertex : renderer.mesh->Vertices())
+            top = std::max(top, renderer.Self().TransformPoint(vertex.position).y);
     });
     return top;
 }
@@ -55,7 +56,8 @@ void ExpectClips(const Object& model, const Names& names, bool loops) {
         ASSERT_TRUE(state);
         EXPECT_EQ(state->loops, loops);
         EXPECT_TRUE(std::ranges::any_of(state->clip->tracks, [&](const AnimationTrack& track) {
-            return model.FindDescendant(track.node) && track.Sample(0, false) != track.Sample(state->Length() * 0.61f, false);
+            return model.FindDescendant(track.node) &&
+                   track.Sample(0, false) != track.Sample(state->Length() * 0.61f, false);
         }));
     }
 }
@@ -70,8 +72,13 @@ protected:
 };
 
 TEST_F(CastTest, EveryPathThatTheGameAsksForHasAModel) {
-    Names paths{Paths::DRUMLIN_HOVERBOARD, Paths::SKATER_GIRL_HOVERBOARD, Paths::BASKETBALL_HOVERBOARD,
-                Paths::SURFER_HOVERBOARD, Paths::BOMBER_GIRL_HOVERBOARD, Paths::PELLIDOR_1, Paths::PELLIDOR_8,
+    Names paths{Paths::DRUMLIN_HOVERBOARD,
+                Paths::SKATER_GIRL_HOVERBOARD,
+                Paths::BASKETBALL_HOVERBOARD,
+                Paths::SURFER_HOVERBOARD,
+                Paths::BOMBER_GIRL_HOVERBOARD,
+                Paths::PELLIDOR_1,
+                Paths::PELLIDOR_8,
                 "Powerups/Jetpack"};
     paths.insert(paths.end(), Paths::Gliders.begin(), Paths::Gliders.end());
     for (const std::string_view path : paths) EXPECT_GT(Triangles(Make(path)), 0) << path;
@@ -127,7 +134,8 @@ TEST_F(CastTest, TheSlideIsLowAndOverInTime) {
 TEST_F(CastTest, TheGliderIsOutOnlyInFlight) {
     Object& model = Make(CharacterPath(CharacterId::Leon));
     const Ref<Object> glider = model.FindDescendant("Glider");
-    for (const std::string_view clip : {"Running_Run", "Char_Flying", "Running_JumpDrop", "Char_Flying", "Running_HitLarge"}) {
+    for (const std::string_view clip :
+         {"Running_Run", "Char_Flying", "Running_JumpDrop", "Char_Flying", "Running_HitLarge"}) {
         model.Get<Animation>()->CrossFade(clip);
         Wait(0.4f);
         EXPECT_EQ(glider->IsActiveSelf(), clip == "Char_Flying") << clip;

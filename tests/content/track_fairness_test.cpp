@@ -33,7 +33,8 @@ protected:
 
     /// The worst that can come before a segment: a gate that keeps the player in one lane for as long as allowed.
     static TilePtr GateInto(int lane) {
-        constexpr KXObstacleType gates[] = {KXObstacleType::ONELANE2, KXObstacleType::ONELANE1, KXObstacleType::ONELANE3};
+        constexpr KXObstacleType gates[] = {KXObstacleType::ONELANE2, KXObstacleType::ONELANE1,
+                                            KXObstacleType::ONELANE3};
         return MakeTile({.Obstacles = {{.Type = gates[lane + 1], .PositionNodes = {{0, 0, 12.8f}}}}});
     }
 
@@ -68,7 +69,8 @@ TEST_P(TrackFairness, EverySegmentHasAWayThroughFromEachLaneAtEachSpeed) {
         for (const float speed : {slowest, GameConstants::MaxSpeed}) {
             for (const int lane : {-1, 0, 1}) {
                 if (Clears(segment, speed, lane)) continue;
-                ADD_FAILURE() << segment.Name << " at " << speed << " from lane " << lane << ": " << playtest::DescribeRun();
+                ADD_FAILURE() << segment.Name << " at " << speed << " from lane " << lane << ": "
+                              << playtest::DescribeRun();
                 Player().KillPlayer(true, nullptr, false);
                 Player().StopAllRoutines();
                 Controller().RunAgain();

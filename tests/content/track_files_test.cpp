@@ -43,7 +43,8 @@ void ExpectServes(const TobbinRunEnvironment& environment, Loc within, Loc leavi
     for (const Loc place : {within, leaving}) {
         SCOPED_TRACE(fmt::format("{} {}", EnumName(environment.theme), EnumName(place)));
         const SegmentList& segments = environment.Segments[place];
-        EXPECT_TRUE(std::ranges::any_of(segments, [](const auto& each) { return each->SuitsSpeed(0) && each->SuitsSpeed(9); }));
+        EXPECT_TRUE(
+            std::ranges::any_of(segments, [](const auto& each) { return each->SuitsSpeed(0) && each->SuitsSpeed(9); }));
         for (const auto& segment : segments) {
             for (const TilePtr& tile : segment->Definitions) {
                 const bool isWayOut = place == leaving && tile == segment->Definitions.back();
@@ -73,10 +74,10 @@ TEST_F(ShippedTrack, ServesEveryPlaceThatHasScenery) {
 
 TEST_F(ShippedTrack, ItsAuthorRefusesMistakes) {
     const std::pair<const char*, const char*> cases[] = {
-        {"..T.................", "too near an end"},  {".................T..", "too near an end"},
-        {"........VVVV........", "is 4 long"},        {"........#...........", "closes two lanes"},
-        {"........----........", "no rail leads"},    {"......::////........", "leaves the track"},
-        {"........?...........", "means nothing"},    {"...................", "a tile is 20 long"},
+        {"..T.................", "too near an end"}, {".................T..", "too near an end"},
+        {"........VVVV........", "is 4 long"},       {"........#...........", "closes two lanes"},
+        {"........----........", "no rail leads"},   {"......::////........", "leaves the track"},
+        {"........?...........", "means nothing"},   {"...................", "a tile is 20 long"},
     };
     for (const auto& [lane, complaint] : cases) {
         const std::string text = fmt::format("segment Test, easy\n|{0}|\n|{1}|\n|{1}|", lane, std::string(20, '.'));

@@ -104,17 +104,22 @@ void ShootPictures(Studio& studio, const std::vector<SpritePtr>& pictures, int c
 
 void ShootPrizes(Studio& studio) {
     std::vector<SpritePtr> pictures;
-    for (int face = 0; face < static_cast<int>(PrizeFace::Count); ++face) pictures.push_back(PrizePicture(PrizeFace(face)));
+    for (int face = 0; face < static_cast<int>(PrizeFace::Count); ++face)
+        pictures.push_back(PrizePicture(PrizeFace(face)));
     for (const ChestLook look : {ChestLook::Free, ChestLook::Standard, ChestLook::Premium}) {
         pictures.push_back(ChestPicture(look));
     }
     ShootPictures(studio, pictures, 4);
-    ShootCanvas(studio, [](Object& canvas) {
-        AddStarburst(canvas, 900, {0, 200});
-        AddPrizeWheel(canvas, {0, 200});
-        AddMysteryCard(ui::AddRect(canvas, "Holder", {}, {-150, -300}).Self(), "Card");
-        AddMysteryCard(ui::AddRect(canvas, "Holder", {}, {130, -300}).Self(), "Card").card.Get<Animation>()->Play("Rotate");
-    }, {1});
+    ShootCanvas(studio,
+                [](Object& canvas) {
+                    AddStarburst(canvas, 900, {0, 200});
+                    AddPrizeWheel(canvas, {0, 200});
+                    AddMysteryCard(ui::AddRect(canvas, "Holder", {}, {-150, -300}).Self(), "Card");
+                    AddMysteryCard(ui::AddRect(canvas, "Holder", {}, {130, -300}).Self(), "Card")
+                        .card.Get<Animation>()
+                        ->Play("Rotate");
+                },
+                {1});
 }
 
 } // namespace
@@ -140,7 +145,8 @@ void ShootHouses(Studio& studio) {
     const SkyPtr sky = std::make_shared<Sky>();
     studio.Sheet("houses", static_cast<int>(Houses.size()), [&] {
         for (int house = 0; house < std::ssize(Houses); ++house) {
-            for (const HouseStage& stage : BuildHouseModel(studio.ClearStage(), house)) stage.animator->Play(HouseStepStates.back(), 1);
+            for (const HouseStage& stage : BuildHouseModel(studio.ClearStage(), house))
+                stage.animator->Play(HouseStepStates.back(), 1);
             studio.ShootScene(MenuView, sky);
         }
     });
@@ -171,14 +177,16 @@ void ShootEffects(Studio& studio) {
             }
             Object& stage = studio.ClearStage();
             Instantiate(CharacterTemplate(CharacterId::Leon), stage);
-            Object& holder = stage.AddChild("Effect", effect == Effect::CameraSmoke ? RunView.position : Vec3(0, 0.5f, 0));
+            Object& holder =
+                stage.AddChild("Effect", effect == Effect::CameraSmoke ? RunView.position : Vec3(0, 0.5f, 0));
             setOff(holder);
             studio.ShootScene(RunView, nullptr, 0.18f);
         }
     });
     studio.Sheet("chest-openings", 6, [&] {
         for (const ChestLook look : {ChestLook::Free, ChestLook::Standard, ChestLook::Premium}) {
-            ShootCanvas(studio, [&](Object& canvas) { Instantiate(ChestOpening(look), canvas); }, {0.4f, 1.7f, 2, 0.3f, 0.4f, 1.2f});
+            ShootCanvas(studio, [&](Object& canvas) { Instantiate(ChestOpening(look), canvas); },
+                        {0.4f, 1.7f, 2, 0.3f, 0.4f, 1.2f});
         }
     });
     studio.Sheet("prizes", 2, [&] { ShootPrizes(studio); });

@@ -58,13 +58,21 @@ void AddLoopingSound(Object& root, const AudioClipPtr& sound, bool playsAtOnce) 
 
 void AddRocketClips(Animation& animation) {
     const Vec3 gone{0, 6, 14};
-    animation.AddClip(MakeClip({"Running_DeathRocketStart", 1.2f, false,
+    animation.AddClip(MakeClip({"Running_DeathRocketStart",
+                                1.2f,
+                                false,
                                 {{"Hull", Channel::Scale, {{0, 0.01f}, {0.45f, 1, Ease::BackOut}}},
                                  {"Hull", Channel::Offset, {{0, Vec3(0, 0.3f, -1.5f)}, {0.6f, Vec3(), Ease::Out}}}}}));
-    animation.AddClip(MakeClip({"Running_DeathRocketLoop", 0.6f, true,
-                                {{"Hull", Channel::Rotation,
-                                  {{0, Vec3(0, 0, -6)}, {0.3f, Vec3(0, 0, 6), Ease::InOut}, {0.6f, Vec3(0, 0, -6), Ease::InOut}}}}}));
-    animation.AddClip(MakeClip({"Running_DeathRocketEnd", 1.2f, false,
+    animation.AddClip(
+        MakeClip({"Running_DeathRocketLoop",
+                  0.6f,
+                  true,
+                  {{"Hull",
+                    Channel::Rotation,
+                    {{0, Vec3(0, 0, -6)}, {0.3f, Vec3(0, 0, 6), Ease::InOut}, {0.6f, Vec3(0, 0, -6), Ease::InOut}}}}}));
+    animation.AddClip(MakeClip({"Running_DeathRocketEnd",
+                                1.2f,
+                                false,
                                 {{"Hull", Channel::Offset, {{0, Vec3()}, {1.2f, gone, Ease::In}}},
                                  {"Hull", Channel::Rotation, {{0, Vec3()}, {1.2f, Vec3(-30, 0, 540), Ease::In}}},
                                  {"Hull", Channel::Scale, {{0.8f, 1}, {1.2f, 0.01f, Ease::In}}}}}));
@@ -72,14 +80,21 @@ void AddRocketClips(Animation& animation) {
 
 void AddHelicopterClips(Animation& animation) {
     const auto rotor = [](float seconds) {
-        return AnimationTrack{"Rotor", Channel::Rotation, {{0, Vec3()}, {seconds, Vec3(0, 1440 * seconds, 0), Ease::Linear}}};
+        return AnimationTrack{
+            "Rotor", Channel::Rotation, {{0, Vec3()}, {seconds, Vec3(0, 1440 * seconds, 0), Ease::Linear}}};
     };
-    animation.AddClip(MakeClip({"Chopper_Idle", 1, true,
-                                {rotor(1), {"Cabin", Channel::Offset, {{0, Vec3()}, {0.5f, Vec3(0, 0.1f, 0)}, {1, Vec3()}}}}}));
-    animation.AddClip(MakeClip({"Chopper", 1.5f, false,
-                                {rotor(1.5f),
-                                 {"Cabin", Channel::Offset, {{0, Vec3(0, 5, -10)}, {1.5f, Vec3(), Ease::Out}}},
-                                 {"Cabin", Channel::Rotation, {{0, Vec3(20, 0, 0)}, {1, Vec3(-10, 0, 0)}, {1.5f, Vec3()}}}}}));
+    animation.AddClip(
+        MakeClip({"Chopper_Idle",
+                  1,
+                  true,
+                  {rotor(1), {"Cabin", Channel::Offset, {{0, Vec3()}, {0.5f, Vec3(0, 0.1f, 0)}, {1, Vec3()}}}}}));
+    animation.AddClip(
+        MakeClip({"Chopper",
+                  1.5f,
+                  false,
+                  {rotor(1.5f),
+                   {"Cabin", Channel::Offset, {{0, Vec3(0, 5, -10)}, {1.5f, Vec3(), Ease::Out}}},
+                   {"Cabin", Channel::Rotation, {{0, Vec3(20, 0, 0)}, {1, Vec3(-10, 0, 0)}, {1.5f, Vec3()}}}}}));
 }
 
 } // namespace
@@ -91,7 +106,8 @@ void DrawRocket(const MeshBuilder& m) {
     hull.Cylinder({0, -0.3f, 0}, 0.283f, 0.1f, Red);
     hull.Cone({0, -0.88f, 0}, 0.2f, 0.14f, Slate, 0.14f);
     hull.At(0, -0.88f, 0).Rolled(180).Cone({}, 0.16f, 0.55f, Glow(Gradient(0xfff3a0, 0xff6a1f)));
-    for (const MeshBuilder& side : hull.BothSides()) side.Ellipsoid({0.25f, 0.2f, 0}, {0.05f, 0.12f, 0.12f}, Glow(0x5fd8ff, 0.5f));
+    for (const MeshBuilder& side : hull.BothSides())
+        side.Ellipsoid({0.25f, 0.2f, 0}, {0.05f, 0.12f, 0.12f}, Glow(0x5fd8ff, 0.5f));
     for (const MeshBuilder& fin : hull.Turned(45).Around(4)) {
         fin.Extrude({}, {{0.24f, -0.25f}, {0.52f, -0.65f}, {0.52f, -0.9f}, {0.18f, -0.7f}}, 0.05f, Red);
     }
@@ -106,7 +122,8 @@ void DrawHelicopterCabin(const MeshBuilder& m) {
     m.Sides(8).Cone({0, 0.6f, 0}, 0.25f, 0.35f, Red, 0.07f);
     for (const MeshBuilder& side : m.Sides(6).BothSides()) {
         side.Tube({{0.55f, -0.88f, -0.7f}, {0.55f, -0.88f, 0.7f}, {0.55f, -0.76f, 0.95f}}, 0.05f, Red);
-        for (const MeshBuilder& end : side.BothEnds()) end.Rod({0.35f, -0.5f, 0.35f}, {0.55f, -0.88f, 0.4f}, 0.035f, Slate);
+        for (const MeshBuilder& end : side.BothEnds())
+            end.Rod({0.35f, -0.5f, 0.35f}, {0.55f, -0.88f, 0.4f}, 0.035f, Slate);
     }
 }
 

@@ -44,7 +44,8 @@ void Thruster(const MeshBuilder& at, Paint casing, Paint flame) {
 
 void Drumlin(const MeshBuilder& m) {
     Deck(m, RoundedOutline({0.4f, 1.15f}, 0.19f, 5), 0xff4f7b, Snow);
-    const Outline bolt{{0.06f, 0.4f}, {-0.11f, -0.04f}, {-0.01f, -0.04f}, {-0.06f, -0.4f}, {0.11f, 0.07f}, {0.01f, 0.07f}};
+    const Outline bolt{{0.06f, 0.4f},   {-0.11f, -0.04f}, {-0.01f, -0.04f},
+                       {-0.06f, -0.4f}, {0.11f, 0.07f},   {0.01f, 0.07f}};
     OnDeck(m).Polygon({}, bolt, Glow(Gold, 0.4f));
     HoverPads(m, 0x5ff5ff);
     Thruster(m.At(0, -0.08f, -0.56f), 0x3a3f6e, 0x3cc8ff);
@@ -94,7 +95,10 @@ void Bomber(const MeshBuilder& m) {
     OnDeck(m, 0.006f).Polygon({}, StarOutline(5, 0.14f, 0.06f), Snow);
     for (const MeshBuilder& side : m.BothSides()) {
         OnDeck(side, -0.04f).Extrude({}, {{0.15f, 0.2f}, {0.5f, -0.22f}, {0.5f, -0.38f}, {0.15f, -0.28f}}, 0.035f, red);
-        side.At(0.12f, 0, -0.5f).Rolled(-18).Turned(90).Extrude({}, {{-0.12f, 0}, {0.06f, 0.2f}, {0.14f, 0.2f}, {0.08f, 0}}, 0.025f, red);
+        side.At(0.12f, 0, -0.5f)
+            .Rolled(-18)
+            .Turned(90)
+            .Extrude({}, {{-0.12f, 0}, {0.06f, 0.2f}, {0.14f, 0.2f}, {0.08f, 0}}, 0.025f, red);
         Thruster(side.At(0.36f, -0.05f, -0.36f), silver, 0xff7a2b);
     }
     HoverPads(m, 0xffd23c);

@@ -23,7 +23,8 @@ SpritePtr CharacterPicture(std::string_view kind, int id, int costume, Bounds fr
             CharacterCostumes::Wear(model, costume);
             PoseAt(model, CharacterClips().front(), time);
         };
-        const Portrait portrait{.model = CharacterTemplate(id), .viewFrom{0.28f, 0.1f, 1}, .frame = frame, .pose = pose};
+        const Portrait portrait{
+            .model = CharacterTemplate(id), .viewFrom{0.28f, 0.1f, 1}, .frame = frame, .pose = pose};
         return Sprite::FromTexture(Texture::FromModel(portrait, pixels.x, pixels.y), name);
     });
 }
@@ -60,9 +61,8 @@ SpritePtr CharacterFigure(int id, int costume) {
 SpritePtr BoardPicture(int id) {
     const std::string name = BoardPath(id) + "/Picture";
     return Resources::Shared(name, [&] {
-        const TemplatePtr model = ModelTemplate(name, [id](const MeshBuilder& m) {
-            DrawBoard(m.Rolled(40).Pitched(-62).Rolled(-20), id);
-        });
+        const TemplatePtr model =
+            ModelTemplate(name, [id](const MeshBuilder& m) { DrawBoard(m.Rolled(40).Pitched(-62).Rolled(-20), id); });
         return Sprite::FromTexture(Texture::FromModel({.model = model, .viewFrom{0, 0, -1}}, 256, 256), name);
     });
 }

@@ -22,7 +22,8 @@ SpritePtr PictureOf(PrizeFace face, const Drawing& draw, Vec3 viewFrom = {0, 0.5
 
 void DrawGems(const MeshBuilder& m) {
     DrawGem(m.At(0, 0, 0.3f), 0xff4fa8);
-    for (const MeshBuilder& side : m.BothSides()) DrawGem(side.At(0.35f, -0.12f, 0.5f).Rolled(-18).Scaled(0.42f), 0xc42ff0);
+    for (const MeshBuilder& side : m.BothSides())
+        DrawGem(side.At(0.35f, -0.12f, 0.5f).Rolled(-18).Scaled(0.42f), 0xc42ff0);
 }
 
 void DrawHelicopter(const MeshBuilder& m) {
@@ -36,7 +37,8 @@ SpritePtr PrizePicture(PrizeFace face) {
     switch (face) {
     case PrizeFace::Helmet: return BoardPicture(0);
     case PrizeFace::BonusBlast:
-        return PictureOf(face, [](const MeshBuilder& m) { DrawRocket(m.Rolled(45).Turned(90).Pitched(-90)); }, Axis::Forward);
+        return PictureOf(
+            face, [](const MeshBuilder& m) { DrawRocket(m.Rolled(45).Turned(90).Pitched(-90)); }, Axis::Forward);
     case PrizeFace::Helicopter: return PictureOf(face, DrawHelicopter, {1, 0.35f, 1});
     case PrizeFace::Gems: return PictureOf(face, DrawGems, {0, 0.2f, 1});
     case PrizeFace::Pindle: return CharacterFace(CharacterId::Pindle);

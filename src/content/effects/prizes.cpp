@@ -33,7 +33,8 @@ Vec2 OnCircle(float degrees, float radius) {
 
 std::string Wedge(float from, float to, float radius, std::string_view style) {
     const Vec2 a = OnCircle(from, radius), b = OnCircle(to, radius);
-    return fmt::format(R"(<path d="M0 0L{:.2f} {:.2f}A{} {} 0 0 0 {:.2f} {:.2f}Z" {}/>)", a.x, a.y, radius, radius, b.x, b.y, style);
+    return fmt::format(R"(<path d="M0 0L{:.2f} {:.2f}A{} {} 0 0 0 {:.2f} {:.2f}Z" {}/>)", a.x, a.y, radius, radius, b.x,
+                       b.y, style);
 }
 
 std::string Rays(int count, float radius, std::string_view style) {
@@ -85,7 +86,8 @@ std::string RimSvg() {
         <path d="M0-27 8-10 26-8 13 5 16 23 0 14-16 23-13 5-26-8-8-10Z" fill="#fff" stroke="#f59e1b" stroke-width="4"/>)";
     for (int bulb = 0; bulb < 16; ++bulb) {
         const Vec2 at = OnCircle(22.5f * static_cast<float>(bulb), 250);
-        svg += fmt::format(R"(<circle cx="{:.2f}" cy="{:.2f}" r="8" fill="#fff" stroke="#d9741a" stroke-width="3"/>)", at.x, at.y);
+        svg += fmt::format(R"(<circle cx="{:.2f}" cy="{:.2f}" r="8" fill="#fff" stroke="#d9741a" stroke-width="3"/>)",
+                           at.x, at.y);
     }
     return svg;
 }
@@ -105,16 +107,25 @@ std::string StarburstSvg() {
 void AddCardClips(Animation& animation) {
     constexpr float EdgeOn = 0.18f; ///< Seconds into the flip.
     const AnimationTrack backUp{"Back", Channel::Active, {{0, 1}}}, faceDown{"Face", Channel::Active, {{0, 0.0f}}};
-    animation.AddClip(MakeClip({"Show", 0.45f, false,
-                                {backUp, faceDown,
+    animation.AddClip(MakeClip({"Show",
+                                0.45f,
+                                false,
+                                {backUp,
+                                 faceDown,
                                  {"Art", Channel::Offset, {{0, Vec3(0, -520, 0)}, {0.4f, Vec3(), Ease::BackOut}}},
                                  {"Art", Channel::Rotation, {{0, Vec3(0, 0, 50)}, {0.45f, Vec3(), Ease::BackOut}}},
                                  {"Art", Channel::Scale, {{0, 0.3f}, {0.3f, 1, Ease::Out}}}}}));
-    animation.AddClip(MakeClip({"Rotate", 0.6f, false,
-                                {{"Back", Channel::Active, {{0, 1}, {EdgeOn, 0.0f, Ease::Step}}},
-                                 {"Face", Channel::Active, {{0, 0.0f}, {EdgeOn, 1, Ease::Step}}},
-                                 {"Art", Channel::Scale, {{0, 1}, {EdgeOn, Vec3(0.01f, 1.25f, 1), Ease::In}, {0.6f, 1.45f, Ease::BackOut}}}}}));
-    animation.AddClip(MakeClip({"Hide", 0.3f, false, {{"Art", Channel::Scale, {{0, 1}, {0.3f, 0.001f, Ease::BackIn}}}}}));
+    animation.AddClip(
+        MakeClip({"Rotate",
+                  0.6f,
+                  false,
+                  {{"Back", Channel::Active, {{0, 1}, {EdgeOn, 0.0f, Ease::Step}}},
+                   {"Face", Channel::Active, {{0, 0.0f}, {EdgeOn, 1, Ease::Step}}},
+                   {"Art",
+                    Channel::Scale,
+                    {{0, 1}, {EdgeOn, Vec3(0.01f, 1.25f, 1), Ease::In}, {0.6f, 1.45f, Ease::BackOut}}}}}));
+    animation.AddClip(
+        MakeClip({"Hide", 0.3f, false, {{"Art", Channel::Scale, {{0, 1}, {0.3f, 0.001f, Ease::BackIn}}}}}));
 }
 
 } // namespace
@@ -154,10 +165,14 @@ Object& AddStarburst(Object& parent, float diameter, Vec2 position, Color color)
     beams.Get<ui::Image>()->SetColor(color);
 
     auto& animation = starburst.Add<Animation>();
-    animation.AddClip(MakeClip({"Spin", 16, true,
+    animation.AddClip(MakeClip({"Spin",
+                                16,
+                                true,
                                 {{"Beams", Channel::Rotation, {{0, Vec3()}, {16, Vec3(0, 0, -360), Ease::Linear}}},
                                  {"Beams", Channel::Scale, {{0, 1}}}}}));
-    animation.AddClip(MakeClip({"Start", 0.5f, false,
+    animation.AddClip(MakeClip({"Start",
+                                0.5f,
+                                false,
                                 {{"Beams", Channel::Rotation, {{0, Vec3(0, 0, 40)}, {0.5f, Vec3(), Ease::Linear}}},
                                  {"Beams", Channel::Scale, {{0, 0.01f}, {0.5f, 1, Ease::BackOut}}}}}));
     animation.playsWhenEnabled = true;

@@ -29,8 +29,13 @@ void DrawCoins(const MeshBuilder& m, int size) {
         Vec2 place;
         int coins;
     };
-    constexpr std::array<Stack, 7> Stacks{{{{0.15f, -0.15f}, 3}, {{-0.4f, -0.3f}, 2}, {{0.6f, 0.2f}, 0}, {{-0.1f, -0.7f}, 5},
-                                           {{-0.7f, 0.2f}, -1}, {{0.55f, -0.6f}, 3}, {{0.3f, 0.65f}, -2}}};
+    constexpr std::array<Stack, 7> Stacks{{{{0.15f, -0.15f}, 3},
+                                           {{-0.4f, -0.3f}, 2},
+                                           {{0.6f, 0.2f}, 0},
+                                           {{-0.1f, -0.7f}, 5},
+                                           {{-0.7f, 0.2f}, -1},
+                                           {{0.55f, -0.6f}, 3},
+                                           {{0.3f, 0.65f}, -2}}};
     for (int stack = 0; stack < 2 * size - 1; ++stack) {
         for (int coin = 0; coin < Stacks.at(stack).coins + size; ++coin) {
             const auto level = static_cast<float>(coin);

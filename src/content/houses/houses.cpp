@@ -62,7 +62,8 @@ AnimationClipPtr BuildClip(int built) {
                            {0.32f, Vec3(1.2f, 0.7f, 1.2f), Ease::Out},
                            {BuildSeconds, 1, Ease::ElasticOut}};
         }
-        clip.tracks.insert(clip.tracks.end(), {{node, Channel::Active, {{0, step < built ? 1.0f : 0.0f}}}, drop, squash});
+        clip.tracks.insert(clip.tracks.end(),
+                           {{node, Channel::Active, {{0, step < built ? 1.0f : 0.0f}}}, drop, squash});
     }
     return MakeClip(std::move(clip));
 }
@@ -104,7 +105,8 @@ std::vector<HouseStage> BuildHouseModel(Object& root, int house) {
     plot.SetLocalEulerAngles({0, 90, 0});
 
     std::vector<HouseStage> stages;
-    for (int upgrade = 0; upgrade < Houses.at(house).upgrades; ++upgrade) stages.push_back(AddStage(plot, house, upgrade));
+    for (int upgrade = 0; upgrade < Houses.at(house).upgrades; ++upgrade)
+        stages.push_back(AddStage(plot, house, upgrade));
     return stages;
 }
 

@@ -25,7 +25,8 @@ void SpokedAxle(const MeshBuilder& m, float z, float radius, Paint paint) {
     for (const MeshBuilder& side : m.Sides(10).BothSides()) {
         const MeshBuilder wheel = side.At(-0.69f, radius, z).Turned(90);
         wheel.Pitched(90).Lathe({}, {{radius * 0.78f, 0}, {radius, 0}, {radius, 0.09f}}, paint);
-        for (const float angle : {0.0f, 60.0f, 120.0f}) wheel.Rolled(angle).Decal({0, 0, 0.01f}, {0.05f, radius * 1.7f}, Hue::Cream);
+        for (const float angle : {0.0f, 60.0f, 120.0f})
+            wheel.Rolled(angle).Decal({0, 0, 0.01f}, {0.05f, radius * 1.7f}, Hue::Cream);
     }
 }
 
@@ -42,7 +43,8 @@ void Nose(const MeshBuilder& m, float y, Paint bumper) {
 void Windscreen(const MeshBuilder& m, Vec2 size) {
     m.Polygon({0, 0, -Proud}, RoundedOutline(size, 0.08f, 1), Hue::Glass);
     const float x = -size.x * 0.3f, y = size.y / 2;
-    m.Quad({x, -y, -2 * Proud}, {x + y, y, -2 * Proud}, {x + y + 0.14f, y, -2 * Proud}, {x + 0.14f, -y, -2 * Proud}, Glow(Gradient(0x5f8fd6, 0xd4f0ff), 0.6f));
+    m.Quad({x, -y, -2 * Proud}, {x + y, y, -2 * Proud}, {x + y + 0.14f, y, -2 * Proud}, {x + 0.14f, -y, -2 * Proud},
+           Glow(Gradient(0x5f8fd6, 0xd4f0ff), 0.6f));
 }
 
 void SideWindows(const MeshBuilder& m, float fromZ, float toZ, float y, Vec2 size, Paint glass) {
@@ -89,8 +91,10 @@ void Container(const MeshBuilder& m, float length, Paint paint) {
     m.Block({0, 0.45f, 0}, {BodyWidth, RoofHeight - 0.45f, length}, paint, 0.05f);
     const Paint groove = paint.Darker(0.2f);
     SideWindows(m, -length / 2 + 0.25f, length / 2 - 0.25f, 1.12f, {0.3f, 1.05f}, groove);
-    for (const MeshBuilder& door : m.BothSides()) door.Decal({0.29f, 1.12f, -length / 2 - Proud}, {0.48f, 1.1f}, groove);
-    for (const MeshBuilder& rib : m.Row(6, {0, RoofHeight + Proud, 0.5f - length / 2}, {0, RoofHeight + Proud, length / 2 - 0.5f})) {
+    for (const MeshBuilder& door : m.BothSides())
+        door.Decal({0.29f, 1.12f, -length / 2 - Proud}, {0.48f, 1.1f}, groove);
+    for (const MeshBuilder& rib :
+         m.Row(6, {0, RoofHeight + Proud, 0.5f - length / 2}, {0, RoofHeight + Proud, length / 2 - 0.5f})) {
         rib.Floor({}, {1.05f, 0.35f}, paint.Lighter(0.18f));
     }
 }
@@ -106,7 +110,8 @@ void Runabout(const MeshBuilder& m, Paint body, Paint roof) {
 
 void StripedPlank(const MeshBuilder& m, Vec3 size, Paint ground, Paint stripes) {
     m.Box({}, size, Glow(ground, 0.5f));
-    Stripes(m.At(0, 0, -size.z / 2 - Proud / 2), {size.x, size.y}, Glow(stripes, 0.6f), std::max(static_cast<int>(size.x * 3.2f), 2));
+    Stripes(m.At(0, 0, -size.z / 2 - Proud / 2), {size.x, size.y}, Glow(stripes, 0.6f),
+            std::max(static_cast<int>(size.x * 3.2f), 2));
 }
 
 void Roadblock(const MeshBuilder& m, Paint stripes, Paint ground) {
@@ -119,14 +124,16 @@ void Roadblock(const MeshBuilder& m, Paint stripes, Paint ground) {
 
 void Posts(const MeshBuilder& m, float height, Paint paint, float radius) {
     for (const MeshBuilder& side : m.Sides(6).BothSides()) {
-        side.Lathe({0.65f, 0, 0.04f}, {{radius * 2.2f, 0}, {radius, 0.14f}, {radius, height}, {0, height + radius}}, paint);
+        side.Lathe({0.65f, 0, 0.04f}, {{radius * 2.2f, 0}, {radius, 0.14f}, {radius, height}, {0, height + radius}},
+                   paint);
     }
 }
 
 void DuckBoard(const MeshBuilder& m, Paint board, Paint arrows) {
     m.Box({0, 1.24f, -0.04f}, {BodyWidth + 0.06f, 0.68f, 0.12f}, Glow(arrows, 0.4f), 0.05f);
     m.Decal({0, 1.24f, -0.1f - Proud}, {BodyWidth - 0.08f, 0.54f}, Glow(board, 0.6f));
-    for (const float x : {-0.38f, 0.0f, 0.38f}) Chevron(m.At(x, 1.24f, -0.1f - 2 * Proud).Scaled({1, 1.4f, 1}), 0.32f, Glow(arrows));
+    for (const float x : {-0.38f, 0.0f, 0.38f})
+        Chevron(m.At(x, 1.24f, -0.1f - 2 * Proud).Scaled({1, 1.4f, 1}), 0.32f, Glow(arrows));
 }
 
 void LowPole(const MeshBuilder& m, Paint even, Paint odd, Paint posts) {

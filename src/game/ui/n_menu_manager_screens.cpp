@@ -25,6 +25,7 @@
 #include "game/screens/stats/menu_stats.h"
 #include "game/screens/wheel/menu_wheel_spin.h"
 #include "game/ui/boxes/message_box.h"
+#include "game/ui/hub/menu_main.h"
 #include "game/ui/hub/menu_main2.h"
 #include "game/ui/hud/menu_play.h"
 #include "game/ui/run/menu_death.h"
@@ -33,7 +34,6 @@
 #include "game/ui/run/menu_pause.h"
 #include "game/ui/run/menu_resurrection.h"
 #include "game/ui/video_offers.h"
-#include "game/ui/hub/menu_main.h"
 #include "platform/services/analytics.h"
 
 // Finding the screens, and the way to each.
@@ -124,7 +124,8 @@ void NMenuManager::DisplayPauseMenu() {
 void NMenuManager::DisplayShopMenu(int coinOrGem, std::string_view, std::function<void()>) {
     Log::Debug("DisplayShopMenu");
     if (coinOrGem == coin) {
-        OfferVideo("Are You Sure? ", "Do you want to watch a video for 1000 coins", QVIconType::COIN, RewardType::basicCoins, "free_coins");
+        OfferVideo("Are You Sure? ", "Do you want to watch a video for 1000 coins", QVIconType::COIN,
+                   RewardType::basicCoins, "free_coins");
     } else if (coinOrGem == gem) {
         OfferGemVideo();
     } else {
@@ -136,7 +137,8 @@ void NMenuManager::DisplayFreeCoinsGemsMenu() {
     if (QVMsgBox::IsShowingDialog()) return;
     QVMsgBox::Show("Are You Sure? ", "Do you want to watch a video for a mystery card", QVMsgBoxType::YES_NO,
                    [](QVMsgBoxResponse answer) {
-                       if (answer == QVMsgBoxResponse::YES) VideoRewardHelper::Instance()->WatchVideo(RewardType::basicBounus);
+                       if (answer == QVMsgBoxResponse::YES)
+                           VideoRewardHelper::Instance()->WatchVideo(RewardType::basicBounus);
                    });
 }
 

@@ -10,7 +10,8 @@ void WatchVideoFor(RewardType reward, std::string_view slot) {
     Analytics::LogEvent("RewardedVideo", "slot_name", slot);
 }
 
-void OfferVideo(std::string_view title, std::string_view question, QVIconType icon, RewardType reward, std::string_view slot) {
+void OfferVideo(std::string_view title, std::string_view question, QVIconType icon, RewardType reward,
+                std::string_view slot) {
     if (QVMsgBox::IsShowingDialog()) return;
     const auto onAnswer = [reward, slot = std::string(slot)](QVMsgBoxResponse answer) {
         if (answer == QVMsgBoxResponse::YES) WatchVideoFor(reward, slot);
@@ -19,7 +20,8 @@ void OfferVideo(std::string_view title, std::string_view question, QVIconType ic
 }
 
 void OfferGemVideo() {
-    OfferVideo("Are You Sure? ", "Do you want to watch a video for a free gem", QVIconType::GEM, RewardType::basicGem, "free_gems");
+    OfferVideo("Are You Sure? ", "Do you want to watch a video for a free gem", QVIconType::GEM, RewardType::basicGem,
+               "free_gems");
 }
 
 } // namespace tobbin

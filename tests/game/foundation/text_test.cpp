@@ -12,9 +12,8 @@ namespace tobbin {
 namespace {
 
 TEST(Text, NumbersAreGroupedAndRoundedAwayFromZero) {
-    const std::pair<double, const char*> cases[] = {{0, "0"},        {999, "999"},      {999.5, "1,000"},
-                                                    {-0.2, "0"},     {-123456, "-123,456"},
-                                                    {2147483647, "2,147,483,647"}};
+    const std::pair<double, const char*> cases[] = {{0, "0"},    {999, "999"},          {999.5, "1,000"},
+                                                    {-0.2, "0"}, {-123456, "-123,456"}, {2147483647, "2,147,483,647"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(FormatN0(number), text);
     EXPECT_EQ(FormatN(1234.5, 3), "1,234.500");
     EXPECT_EQ(FormatNumber(1.0f / 3), "0.3333333");

@@ -43,7 +43,8 @@ TEST_F(Records, ASingleCoinSurvivesSavingAsARowOfOne) {
     const JsonNode saved = JsonNode::Parse(tile.ConstructJSONString());
 
     EXPECT_EQ(saved["CoinLocations"].ToJson(), R"(["1.50,2.00,3.00"])");
-    EXPECT_THAT(RETileData::CreateFromJSONNode(saved)->CoinSetData.at(0)->CoinPositions(), ElementsAre(Vec3(1.5f, 2, 3)));
+    EXPECT_THAT(RETileData::CreateFromJSONNode(saved)->CoinSetData.at(0)->CoinPositions(),
+                ElementsAre(Vec3(1.5f, 2, 3)));
 }
 
 TEST_F(Records, TheEditorReadsWhatItCanAndRefusesOnlyKindsAndPlaces) {

@@ -24,7 +24,8 @@ class TrackChoice : public TrackTest {
 protected:
     std::shared_ptr<KXSegment> Offer(Loc place, std::string name, float minSpeed = 0, float maxSpeed = 0) {
         const auto segment = m_lists[place].emplace_back(std::make_shared<KXSegment>());
-        *segment = {.Definitions = {MakeTile({.Name = name})}, .MinSpawnDistance = minSpeed, .MaxSpawnDistance = maxSpeed};
+        *segment = {
+            .Definitions = {MakeTile({.Name = name})}, .MinSpawnDistance = minSpeed, .MaxSpawnDistance = maxSpeed};
         KXSegmentManager::SetSegments(m_lists);
         return segment;
     }
@@ -101,10 +102,12 @@ TEST_F(TrackChoice, ABadEntryIsReportedAndTheRestAreLoaded) {
         {"Name":"good","Type":"RunC"}]})");
     const auto segment = [](const char* name, const char* tile) {
         return fmt::format(R"({{"Name":"{0}","theme":"Arctic","location":"Start","Tiles":["{1}","{1}"],
-            "MinSpawnDistance":"0","MaxSpawnDistance":"0","TimeUntilNextAllowed":"0"}})", name, tile);
+            "MinSpawnDistance":"0","MaxSpawnDistance":"0","TimeUntilNextAllowed":"0"}})",
+                           name, tile);
     };
-    Quorvel::IO::QVFile::WriteAllText("tempeditorfile_segments.json",
-                                      fmt::format(R"({{"Segments":[{},{}]}})", segment("one", "bad"), segment("two", "good")));
+    Quorvel::IO::QVFile::WriteAllText(
+        "tempeditorfile_segments.json",
+        fmt::format(R"({{"Segments":[{},{}]}})", segment("one", "bad"), segment("two", "good")));
     const LogLines log;
     REMain::IsInTestingMode = true;
     QVTileLoader::Load("");
@@ -129,7 +132,8 @@ TEST_F(TrackChoice, ATunnelLeadsOnlyToUnlockedThemesAndNeverToTheIslands) {
         for (const auto& each : Controller().environments) each->isUnlocked = unlocked.contains(each->theme);
         std::set<enCellTheme> themes;
         for (int i = 0; i < 60; ++i) {
-            themes.insert(TobbinRunCreateCellModels::Instance->GetNewTheme(Controller().environment->availableTransitions));
+            themes.insert(
+                TobbinRunCreateCellModels::Instance->GetNewTheme(Controller().environment->availableTransitions));
         }
         return themes;
     };

@@ -8,10 +8,10 @@
 #include "engine/animation/animation.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/resources/resources.h"
-#include "game/player/animation/animation_speed.h"
-#include "game/player/character_costumes.h"
 #include "game/player/accessories/helmet_controller.h"
 #include "game/player/accessories/jetpack_controller.h"
+#include "game/player/animation/animation_speed.h"
+#include "game/player/character_costumes.h"
 
 #include <fmt/core.h>
 

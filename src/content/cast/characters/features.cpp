@@ -31,7 +31,10 @@ void Skull(const MeshBuilder& m, Paint paint) {
 
 void Brows(const MeshBuilder& m, Paint paint, float frown) {
     for (const MeshBuilder& side : m.BothSides()) {
-        OnHead(side, 24, 23).Rolled(frown).Sides(5).Tube({{-0.04f, 0, 0}, {0, 0.009f, 0.004f}, {0.04f, 0, 0}}, 0.012f, paint);
+        OnHead(side, 24, 23)
+            .Rolled(frown)
+            .Sides(5)
+            .Tube({{-0.04f, 0, 0}, {0, 0.009f, 0.004f}, {0.04f, 0, 0}}, 0.012f, paint);
     }
 }
 
@@ -56,7 +59,8 @@ void Smile(const MeshBuilder& at, float width) {
 void HumanHead(const MeshBuilder& m, Paint skin, Paint brows) {
     const Paint lit = Glow(skin, 0.22f);
     Skull(m, skin);
-    for (const MeshBuilder& side : m.BothSides()) side.Sides(8).Ellipsoid({0.283f, -0.035f, 0}, {0.04f, 0.058f, 0.04f}, lit);
+    for (const MeshBuilder& side : m.BothSides())
+        side.Sides(8).Ellipsoid({0.283f, -0.035f, 0}, {0.04f, 0.058f, 0.04f}, lit);
     OnHead(m, 0, -14).Sides(8).Ellipsoid({}, {0.03f, 0.023f, 0.028f}, lit.Mixed(Color::Hex(0xe8705a), 0.22f));
     Cheeks(m, skin);
     Brows(m, brows);
@@ -78,7 +82,8 @@ void Fringe(const MeshBuilder& m, Paint paint, float sweep) {
 void Eye(const MeshBuilder& at, Paint iris, bool lashes) {
     const MeshBuilder m = at.Sides(12);
     m.Ellipsoid({}, {0.06f, 0.073f, 0.02f}, Glow(Snow, 0.7f));
-    m.Ellipsoid({-0.008f, -0.002f, 0.011f}, {0.043f, 0.055f, 0.014f}, Glow(Gradient(iris.Lighter(), iris.Darker(0.6f)), 0.5f));
+    m.Ellipsoid({-0.008f, -0.002f, 0.011f}, {0.043f, 0.055f, 0.014f},
+                Glow(Gradient(iris.Lighter(), iris.Darker(0.6f)), 0.5f));
     const MeshBuilder flat = m.Turned(180);
     flat.At(0.008f, 0, -0.0255f).Scaled({1, 1.3f, 1}).Disc({}, 0.025f, Glow(0x17132e));
     flat.Sides(8).Disc({-0.006f, 0.022f, -0.027f}, 0.014f, Glow(Snow));
@@ -139,7 +144,8 @@ Dangler Cape(Paint cloth, Paint emblem) {
 
 void Blossom(const MeshBuilder& at, float radius, Paint petals) {
     const MeshBuilder m = at.Scaled(radius).Sides(6);
-    for (const MeshBuilder& petal : m.Around(5, Axis::Forward)) petal.Ellipsoid({0, 0.6f, 0}, {0.4f, 0.45f, 0.2f}, petals);
+    for (const MeshBuilder& petal : m.Around(5, Axis::Forward))
+        petal.Ellipsoid({0, 0.6f, 0}, {0.4f, 0.45f, 0.2f}, petals);
     m.Ball({0, 0, 0.12f}, 0.3f, Gold);
 }
 

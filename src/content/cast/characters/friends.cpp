@@ -51,7 +51,7 @@ Look SophieLook(int costume) {
                     HairCap(m, hair);
                     for (const MeshBuilder& side : m.BothSides()) {
                         OnHead(side, 66, -4, 0.01f).Rolled(6).Sides(8).Ellipsoid({}, {0.065f, 0.185f, 0.055f}, hair);
-                    OnHead(side, 24, 37).Rolled(62).Sides(8).Ellipsoid({}, {0.042f, 0.125f, 0.035f}, hair);
+                        OnHead(side, 24, 37).Rolled(62).Sides(8).Ellipsoid({}, {0.042f, 0.125f, 0.035f}, hair);
                     }
                 },
             .eyes = Eyes(0x2fa86a, true),
@@ -60,7 +60,9 @@ Look SophieLook(int costume) {
                    [=](const MeshBuilder& m) {
                        m.Pitched(-70).Sides(8).Torus({}, 0.05f, 0.024f, hoodie, 5);
                        m.Sides(8).Ellipsoid({0, -0.02f, -0.09f}, {0.085f, 0.095f, 0.1f}, hair.Lighter(0.08f));
-                       m.Sides(8).Tube(Spline({{0, -0.02f, -0.11f}, {0.03f, -0.17f, -0.17f}, {0.12f, -0.34f, -0.14f}}, 3), 0.095f, hair.Lighter(0.08f), 0.012f);
+                       m.Sides(8).Tube(
+                           Spline({{0, -0.02f, -0.11f}, {0.03f, -0.17f, -0.17f}, {0.12f, -0.34f, -0.14f}}, 3), 0.095f,
+                           hair.Lighter(0.08f), 0.012f);
                    }},
             .outfit =
                 [=](const MeshBuilder& m) {

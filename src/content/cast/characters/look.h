@@ -20,7 +20,7 @@ struct Look {
     // Drawn from the middle of the head.
     Drawing head;
     Drawing eyes;
-    Drawing hat;   ///< Comes off, with the plume, for the magnet helmet.
+    Drawing hat; ///< Comes off, with the plume, for the magnet helmet.
     Dangler plume;
 
     // Drawn from between the hips.

@@ -5,14 +5,43 @@ namespace tobbin::content {
 
 namespace {
 
-constexpr Pose Splat{.shift{0, 0.08f, -0.22f}, .head{-14, 35, 0}, .armL{0, 120, 0}, .armR{0, 120, 0},
-                     .legL{0, 35, 0}, .legR{0, 35, 0}, .planted = false, .stretch = 1.14f, .eyes = 1.35f, .trail = 90};
-constexpr Pose OnBack{.hips{-80, 0, 0}, .head{12, 24, 0}, .armL{-8, 85, 15}, .armR{-8, 105, 15}, .legL{10, 22, 5},
-                      .legR{28, 20, 45}, .planted = false, .lift = -0.31f, .eyes = 0};
-constexpr Pose OnFace{.hips{82, 0, 0}, .head{-25, 30, 0}, .armL{10, 130, 10}, .armR{10, 100, 10},
-                      .legL{0, 20, 15}, .legR{0, 16, 70}, .planted = false, .lift = -0.29f, .eyes = 0};
-constexpr Pose Sitting{.hips{-14, 0, 0}, .chest{12, 0, 0}, .armL{-25, 35, 5}, .armR{-25, 35, 5}, .legL{72, 26, 4},
-                       .legR{72, 26, 4}, .planted = false, .lift = -0.35f, .eyes = 0.4f};
+constexpr Pose Splat{.shift{0, 0.08f, -0.22f},
+                     .head{-14, 35, 0},
+                     .armL{0, 120, 0},
+                     .armR{0, 120, 0},
+                     .legL{0, 35, 0},
+                     .legR{0, 35, 0},
+                     .planted = false,
+                     .stretch = 1.14f,
+                     .eyes = 1.35f,
+                     .trail = 90};
+constexpr Pose OnBack{.hips{-80, 0, 0},
+                      .head{12, 24, 0},
+                      .armL{-8, 85, 15},
+                      .armR{-8, 105, 15},
+                      .legL{10, 22, 5},
+                      .legR{28, 20, 45},
+                      .planted = false,
+                      .lift = -0.31f,
+                      .eyes = 0};
+constexpr Pose OnFace{.hips{82, 0, 0},
+                      .head{-25, 30, 0},
+                      .armL{10, 130, 10},
+                      .armR{10, 100, 10},
+                      .legL{0, 20, 15},
+                      .legR{0, 16, 70},
+                      .planted = false,
+                      .lift = -0.29f,
+                      .eyes = 0};
+constexpr Pose Sitting{.hips{-14, 0, 0},
+                       .chest{12, 0, 0},
+                       .armL{-25, 35, 5},
+                       .armR{-25, 35, 5},
+                       .legL{72, 26, 4},
+                       .legR{72, 26, 4},
+                       .planted = false,
+                       .lift = -0.35f,
+                       .eyes = 0.4f};
 
 Pose At(Pose pose, Vec3 shift, Vec3 bank = {}) {
     pose.shift = shift;

@@ -71,9 +71,8 @@ private:
 
 void AddLimbs(TrackWriter& tracks, const Bone::Side& side) {
     tracks.Turn(side.arm, [&](const Pose& p) { return LimbTurn(ArmOf(p, side), side); });
-    tracks.Turn(side.forearm, [&](const Pose& p) {
-        return Vec3(-ArmOf(p, side).bend, 0, ArmOf(p, side).wave * side.sign);
-    });
+    tracks.Turn(side.forearm,
+                [&](const Pose& p) { return Vec3(-ArmOf(p, side).bend, 0, ArmOf(p, side).wave * side.sign); });
     tracks.Turn(side.thigh, [&](const Pose& p) { return LimbTurn(LegOf(p, side), side); });
     tracks.Turn(side.shin, [&](const Pose& p) { return Vec3(LegOf(p, side).bend, 0, 0); });
     tracks.Turn(side.foot, [&](const Pose& p) { return AnkleTurn(p, side); });

@@ -49,16 +49,51 @@ Move DodgeLeft() {
     });
 }
 
-constexpr Pose Crouch{.hips{22, 0, 0}, .chest{14, 0, 0}, .head{-22, 0, 0}, .armL{-35, 40, 35}, .armR{-35, 40, 35},
-                      .legL{72, 14, 98}, .legR{72, 14, 98}, .stretch = 0.86f, .trail = -10};
-constexpr Pose Launch{.chest{-8, 10, 0}, .head{-12, 0, 0}, .armL{-40, 45, 25}, .armR{20, 150, 15},
-                      .legL{85, 6, 105}, .legR{-25, 4, 15}, .planted = false, .stretch = 1.16f, .trail = -15};
-constexpr Pose Soar{.hips{10, 0, 0}, .head{-8, 0, 0}, .armL{0, 105, 15, 20}, .armR{0, 125, 15, 20},
-                    .legL{80, 20, 115}, .legR{-10, 18, 105}, .planted = false, .lift = 0.1f, .trail = 40};
-constexpr Pose Fall{.hips{4, 0, 0}, .head{10, 0, 0}, .armL{0, 130, 10, 15}, .armR{0, 115, 10, 25},
-                    .legL{32, 12, 40}, .legR{-5, 12, 42}, .planted = false, .stretch = 1.07f, .trail = 95};
-constexpr Pose Tuck{.chest{28, 0, 0}, .head{22, 0, 0}, .armL{45, 25, 70}, .armR{45, 25, 70},
-                    .legL{115, 12, 130}, .legR{115, 12, 130}, .planted = false, .lift = 0.25f, .trail = 70};
+constexpr Pose Crouch{.hips{22, 0, 0},
+                      .chest{14, 0, 0},
+                      .head{-22, 0, 0},
+                      .armL{-35, 40, 35},
+                      .armR{-35, 40, 35},
+                      .legL{72, 14, 98},
+                      .legR{72, 14, 98},
+                      .stretch = 0.86f,
+                      .trail = -10};
+constexpr Pose Launch{.chest{-8, 10, 0},
+                      .head{-12, 0, 0},
+                      .armL{-40, 45, 25},
+                      .armR{20, 150, 15},
+                      .legL{85, 6, 105},
+                      .legR{-25, 4, 15},
+                      .planted = false,
+                      .stretch = 1.16f,
+                      .trail = -15};
+constexpr Pose Soar{.hips{10, 0, 0},
+                    .head{-8, 0, 0},
+                    .armL{0, 105, 15, 20},
+                    .armR{0, 125, 15, 20},
+                    .legL{80, 20, 115},
+                    .legR{-10, 18, 105},
+                    .planted = false,
+                    .lift = 0.1f,
+                    .trail = 40};
+constexpr Pose Fall{.hips{4, 0, 0},
+                    .head{10, 0, 0},
+                    .armL{0, 130, 10, 15},
+                    .armR{0, 115, 10, 25},
+                    .legL{32, 12, 40},
+                    .legR{-5, 12, 42},
+                    .planted = false,
+                    .stretch = 1.07f,
+                    .trail = 95};
+constexpr Pose Tuck{.chest{28, 0, 0},
+                    .head{22, 0, 0},
+                    .armL{45, 25, 70},
+                    .armR{45, 25, 70},
+                    .legL{115, 12, 130},
+                    .legR{115, 12, 130},
+                    .planted = false,
+                    .lift = 0.25f,
+                    .trail = 70};
 
 /// Feet first and flat on the back, low enough for anything that can be slid under.
 Move Slide() {

@@ -1,8 +1,8 @@
 #include "content/layouts/hub/hub_layouts.h"
 
+#include "content/layouts/kit/widgets.h"
 #include "content/layouts/loading_layout.h"
 #include "engine/animation/tween.h"
-#include "content/layouts/kit/widgets.h"
 #include "game/ui/hub/menu_main.h"
 
 namespace tobbin::content {
@@ -13,20 +13,27 @@ MenuMain& BuildTitleMenu(Object& canvas) {
 
     const Widget title = AddGroup(panel, "TitleObject");
     menu.TitleObject = title;
-    auto& wobble = MakeButton(AddLogo(title)).At(Anchor::Top, 0, -110).OnClick(menu, &MenuMain::OnLogoClick).Add<TweenScale>();
+    auto& wobble =
+        MakeButton(AddLogo(title)).At(Anchor::Top, 0, -110).OnClick(menu, &MenuMain::OnLogoClick).Add<TweenScale>();
     wobble.from = {1.25f, 0.75f, 1};
     wobble.ease = Ease::ElasticOut;
     menu.wobbleTween = wobble;
 
     const Widget settings = AddGroup(panel, "SettingsObject");
     menu.SettingsObject = settings;
-    AddIconButton(settings, "Settings", "settings").At(Anchor::TopRight, -16, -16).OnClick(menu, &MenuMain::SettingsButtonOnClick);
+    AddIconButton(settings, "Settings", "settings")
+        .At(Anchor::TopRight, -16, -16)
+        .OnClick(menu, &MenuMain::SettingsButtonOnClick);
 
     const Widget play = AddGroup(panel, "TapToPlayObject");
     menu.TapToPlayObject = play;
     AddLabel(play, "Prompt", "PICK YOUR RUNNER", font::Title.Sized(48), 600).At(Anchor::Bottom, 0, 160);
-    AddButton(play, "TapToPlayLeft", "GIRL", Tone::Green, {270, 112}).At(Anchor::Bottom, -145, 36).OnClick(menu, &MenuMain::TapToPlayLeftOnClick);
-    AddButton(play, "TapToPlayRight", "BOY", Tone::Green, {270, 112}).At(Anchor::Bottom, 145, 36).OnClick(menu, &MenuMain::TapToPlayRightOnClick);
+    AddButton(play, "TapToPlayLeft", "GIRL", Tone::Green, {270, 112})
+        .At(Anchor::Bottom, -145, 36)
+        .OnClick(menu, &MenuMain::TapToPlayLeftOnClick);
+    AddButton(play, "TapToPlayRight", "BOY", Tone::Green, {270, 112})
+        .At(Anchor::Bottom, 145, 36)
+        .OnClick(menu, &MenuMain::TapToPlayRightOnClick);
 
     const Widget loading = AddLoadingScreen(panel).Hidden();
     menu.Preloader = loading;

@@ -1,7 +1,7 @@
 #include "content/layouts/run/run_layouts.h"
 
-#include "content/layouts/online/online_layouts.h"
 #include "content/layouts/kit/widgets.h"
+#include "content/layouts/online/online_layouts.h"
 #include "game/online/feeds/qv_ad_renderer.h"
 #include "game/online/leaderboards/weekly_page.h"
 #include "game/online/store_page.h"
@@ -28,7 +28,8 @@ void AddSummary(Widget page, MenuDeath& death) {
     AddIcon(ribbon, "star", 84).At(Anchor::Left, -40, 6).Turned(15).Pulse(1.2f);
     AddIcon(ribbon, "star", 84).At(Anchor::Right, 40, 6).Turned(-15).Pulse(1.2f);
 
-    const Widget stage = AddWell(card, "CharacterSelectBtn2", {200, 342}, ToneColor(Tone::Blue)).At(Anchor::BottomLeft, 22, 30);
+    const Widget stage =
+        AddWell(card, "CharacterSelectBtn2", {200, 342}, ToneColor(Tone::Blue)).At(Anchor::BottomLeft, 22, 30);
     death.CharacterSelectBtn2 = MakeButton(stage).OnClick(death, &MenuDeath::CharactersButton_OnClick);
     death.CharacterSelectBtn2->disabledTint = Color::White;
     AddRays(stage, 230, Color::White).At(0, 20);
@@ -46,7 +47,8 @@ void AddSummary(Widget page, MenuDeath& death) {
 void AddFriendsPage(Widget page, MenuDeath& death) {
     const Widget column = AddColumn(AddCard(page, "Card", {}).Fill(), "Empty", {520, 300});
     AddIcon(column, "friends", 110);
-    AddLabel(column, "Note", "None of your friends has set a score yet.", font::Body.Colored(paint::Muted)).Size(460, 76);
+    AddLabel(column, "Note", "None of your friends has set a score yet.", font::Body.Colored(paint::Muted))
+        .Size(460, 76);
     if (!StorePage::IsAvailable()) return;
     const Widget tile = AddGroup(column, "HouseAd", {300, 100});
     death.houseAd = {tile, AddHouseAdTile(tile)};
@@ -56,12 +58,15 @@ void AddFriendsPage(Widget page, MenuDeath& death) {
 void AddPages(Widget safeArea, MenuDeath& death) {
     constexpr Vec2 TabSize{166, 80};
     const Widget tabs = AddGroup(safeArea, "Tabs", {Width, TabSize.y}).At(Anchor::Top, 0, -76);
-    death.Settings = AddIconButton(tabs, "Settings", "settings", Tone::Blue, Vec2(80)).At(Anchor::Right).OnClick(death, [] {
-        NMenuManager::Manager->GetMainMenu2()->SettingsButtonOnClick();
-    });
+    death.Settings =
+        AddIconButton(tabs, "Settings", "settings", Tone::Blue, Vec2(80)).At(Anchor::Right).OnClick(death, [] {
+            NMenuManager::Manager->GetMainMenu2()->SettingsButtonOnClick();
+        });
 
     const Widget pages = AddGroup(safeArea, "Pages");
-    pages.Rect().SetAnchors(Anchor::Bottom, Anchor::Top).SetOffsets({-Width / 2, ButtonsHeight + 2 * Gap + 4}, {Width / 2, -166});
+    pages.Rect()
+        .SetAnchors(Anchor::Bottom, Anchor::Top)
+        .SetOffsets({-Width / 2, ButtonsHeight + 2 * Gap + 4}, {Width / 2, -166});
     death.MainPanelParent = pages;
 
     float x = 0;
@@ -91,9 +96,11 @@ void AddOffers(Widget buttons, MenuDeath& death) {
     const Widget free = AddPriceButton(coins, "Free500Coins", "video", "+500 COINS", Tone::Purple, OfferSize);
     death.Free500Coins = free;
     death.DeathCoinsPanel = free;
-    death.DoubleCoinButton = AddPriceButton(coins, "DoubleCoinButton", "video", "COINS x2", Tone::Purple, OfferSize).OnClick(death, &MenuDeath::DoubleCoinOnClick);
+    death.DoubleCoinButton = AddPriceButton(coins, "DoubleCoinButton", "video", "COINS x2", Tone::Purple, OfferSize)
+                                 .OnClick(death, &MenuDeath::DoubleCoinOnClick);
 
-    const Widget house = MakeButton(AddCard(buttons, "HouseBuildingBannerBttn", {Width, OffersHeight})).At(Anchor::Top).Hidden();
+    const Widget house =
+        MakeButton(AddCard(buttons, "HouseBuildingBannerBttn", {Width, OffersHeight})).At(Anchor::Top).Hidden();
     death.HousePanel = house;
     death.HouseBuildingBannerBttn = house;
     AddIcon(house, "house", 64).At(Anchor::Left, 16, 4);
@@ -134,7 +141,8 @@ void AddTutorialMasks(Widget panel, Widget buttons, MenuDeath& death) {
         return hint;
     };
     const Widget playMask = addMask("PlayMask", *death.PlayButton);
-    addHint(AddGroup(AddSafeArea(playMask), "Hints", {Width, ButtonsHeight}).At(Anchor::Bottom, 0, Gap + 4), "coin", "Run again, and grab more coins!");
+    addHint(AddGroup(AddSafeArea(playMask), "Hints", {Width, ButtonsHeight}).At(Anchor::Bottom, 0, Gap + 4), "coin",
+            "Run again, and grab more coins!");
     death.PlayMask = playMask;
     death.HomeOnlyMask = addMask("HomeOnlyMask", *death.HomeButton);
     death.DeathScreenChestMask = addMask("DeathScreenChestMask", *death.ChestsButton);

@@ -1,7 +1,7 @@
 #include "content/layouts/run/run_layouts.h"
 
-#include "engine/animation/animation.h"
 #include "content/layouts/kit/widgets.h"
+#include "engine/animation/animation.h"
 #include "game/ui/hud/menu_play.h"
 
 namespace tobbin::content {
@@ -10,14 +10,18 @@ namespace {
 constexpr float Margin = 16;
 
 void MakePulsable(Widget counter) {
-    counter.Add<Animation>().AddClip(MakeClip({"Pulse", 0.35f, false, {{"", Channel::Scale, {{0, 1}, {0.1f, 1.25f}, {0.35f, 1}}}}}));
+    counter.Add<Animation>().AddClip(
+        MakeClip({"Pulse", 0.35f, false, {{"", Channel::Scale, {{0, 1}, {0.1f, 1.25f}, {0.35f, 1}}}}}));
 }
 
 void AddCounters(Widget panel, MenuPlay& hud) {
-    const Widget multiplier = AddShape(panel, "Multiplier", OutlinedSprite(18), {84, 56}, ToneColor(Tone::Purple)).At(Anchor::TopRight, -Margin, -22);
-    hud.ScoreMultiplierText = AddLabel(multiplier, "ScoreMultiplierText", "x1", font::Caption.Colored(paint::Gold)).Fill(6);
+    const Widget multiplier = AddShape(panel, "Multiplier", OutlinedSprite(18), {84, 56}, ToneColor(Tone::Purple))
+                                  .At(Anchor::TopRight, -Margin, -22);
+    hud.ScoreMultiplierText =
+        AddLabel(multiplier, "ScoreMultiplierText", "x1", font::Caption.Colored(paint::Gold)).Fill(6);
     hud.MultiplierScoreBoost = AddIcon(multiplier, "score_boost", 40).At(Anchor::TopLeft, -14, 16).Pulse(1.2f).Hidden();
-    hud.ScoreText = AddLabel(panel, "ScoreText", "0", font::Title.Sized(60).Right(), 390).At(Anchor::TopRight, -114, -10);
+    hud.ScoreText =
+        AddLabel(panel, "ScoreText", "0", font::Title.Sized(60).Right(), 390).At(Anchor::TopRight, -114, -10);
 
     hud.CoinText = AddPill(panel, "Coins", "coin", "0", 160).At(Anchor::TopRight, -Margin, -96).Caption();
     const Widget cards = AddPill(panel, "ChestCards", "chest_card", "0 / 10", 160).At(Anchor::TopRight, -Margin, -152);
@@ -28,13 +32,15 @@ void AddCounters(Widget panel, MenuPlay& hud) {
     chests.Get<ui::StackLayout>()->align = Anchor::Right;
     for (Ref<ui::Image>* slot : {&hud.Chest1, &hud.Chest2, &hud.Chest3}) *slot = AddIcon(chests, "chest", 50).Hidden();
 
-    hud.CurrentTile = AddLabel(panel, "CurrentTile", "", font::Tag.Wrapped()).Size(360, 80).At(Anchor::Bottom, 0, 140).Hidden();
+    hud.CurrentTile =
+        AddLabel(panel, "CurrentTile", "", font::Tag.Wrapped()).Size(360, 80).At(Anchor::Bottom, 0, 140).Hidden();
 }
 
 void AddPowerupBars(Widget panel, MenuPlay& hud) {
     constexpr int BarCount = 5; // One for each kind that can run at once.
     for (int i = 0; i < BarCount; ++i) {
-        const Widget holder = AddGroup(panel, "PowerupBar", {210, 64}).At(Anchor::BottomLeft, Margin, 24 + 68.0f * i).PopIn().Hidden();
+        const Widget holder =
+            AddGroup(panel, "PowerupBar", {210, 64}).At(Anchor::BottomLeft, Margin, 24 + 68.0f * i).PopIn().Hidden();
         MenuPlay::PowerupFill& bar = hud.PowerupFills.emplace_back();
         bar.Holder = holder;
         bar.PowerupFillImage = AddBar(holder, "Bar", {164, 28}, Tone::Gold).At(Anchor::Right).Level();
@@ -53,7 +59,8 @@ struct BoostButton {
 };
 
 BoostButton AddBoostButton(Widget panel, std::string name, std::string_view icon, Tone tone, float y) {
-    const Widget button = AddIconButton(panel, std::move(name), icon, tone, {128, 140}).At(Anchor::Left, Margin, y).Hidden();
+    const Widget button =
+        AddIconButton(panel, std::move(name), icon, tone, {128, 140}).At(Anchor::Left, Margin, y).Hidden();
     button.Icon().At(0, 22);
     const Widget price = AddRow(button, "Price", {110, 36}, 0).At(Anchor::Bottom, 0, 14);
     const Widget coin = AddIcon(price, "coin", 34);
@@ -64,7 +71,8 @@ BoostButton AddBoostButton(Widget panel, std::string name, std::string_view icon
 void AddButtons(Widget panel, MenuPlay& hud) {
     hud.PauseButton = AddIconButton(panel, "PauseButton", "pause").At(Anchor::TopLeft, Margin, -Margin).Hidden();
 
-    const Widget board = AddIconButton(panel, "HoverboardBtn", "board", Tone::Purple, {116, 116}).At(Anchor::BottomRight, -20, 24);
+    const Widget board =
+        AddIconButton(panel, "HoverboardBtn", "board", Tone::Purple, {116, 116}).At(Anchor::BottomRight, -20, 24);
     hud.HoverboardBtn = board;
     hud.NumberOfBoardsText = AddBadge(board, "Held", "0", Tone::Night).Size(54, 42).Caption();
     hud.FingerTap = AddFinger(panel, "FingerTap").At(Anchor::BottomRight, -84, 130).Turned(180).Hidden();
@@ -98,12 +106,15 @@ void AddTutorialPrompt(Widget panel, MenuPlay& hud) {
 
 /// It comes to rest between the pause button and the horizon, clear of the counters.
 void AddNotification(Widget panel, MenuPlay& hud) {
-    const Widget box = AddShape(panel, "Notification", OutlinedSprite(24), {430, 112}, ToneColor(Tone::Night)).At(Anchor::TopLeft, Margin, -120);
+    const Widget box = AddShape(panel, "Notification", OutlinedSprite(24), {430, 112}, ToneColor(Tone::Night))
+                           .At(Anchor::TopLeft, Margin, -120);
     hud.NotificationObject = box.Hidden();
     hud.NotificationDropDownPos = box->LocalPosition();
     hud.OrigNotificationPos = box->LocalPosition() + Axis::Up * 250.0f;
-    hud.NotificationTitle = AddLabel(box, "NotificationTitle", "", font::Caption.Sized(28).Colored(paint::Gold)).AcrossTop(8, 38, 16);
-    hud.NotificationDescription = AddLabel(box, "NotificationDescription", "", font::Counter.Sized(25).Wrapped()).Fill(16, 44, 16, 10);
+    hud.NotificationTitle =
+        AddLabel(box, "NotificationTitle", "", font::Caption.Sized(28).Colored(paint::Gold)).AcrossTop(8, 38, 16);
+    hud.NotificationDescription =
+        AddLabel(box, "NotificationDescription", "", font::Counter.Sized(25).Wrapped()).Fill(16, 44, 16, 10);
 
     hud.WoDBack = AddRow(box, "WoDBack", {410, 60}, 0);
     hud.WoDFront = AddRow(box, "WoDFront", {410, 60}, 0);
@@ -111,7 +122,8 @@ void AddNotification(Widget panel, MenuPlay& hud) {
     hud.WoDFrontColour = paint::Gold;
     hud.LetterTemplate = MakeTemplate("Letter", [](Object& root) {
         ui::RectOf(root).SetSizeDelta({40, 60});
-        root.Add<ui::Text>("", ui::TextStyle{.size = 42, .shrinksToFit = false, .outline = 4, .outlineColor = paint::Ink});
+        root.Add<ui::Text>("",
+                           ui::TextStyle{.size = 42, .shrinksToFit = false, .outline = 4, .outlineColor = paint::Ink});
     });
 }
 

@@ -42,7 +42,8 @@ void BuildPauseScreen(Object& canvas, MenuPlay& hud) {
     hud.PauseWoDBack = word;
     hud.PauseWoDFront = AddRow(word, "Letters", {SectionWidth, 60}, 4).At(Anchor::Bottom, 0, 6);
 
-    const Widget chests = AddRow(AddSection(column, "CHESTS", 136), "Slots", {SectionWidth, 88}, 16).At(Anchor::Bottom, 0, 10);
+    const Widget chests =
+        AddRow(AddSection(column, "CHESTS", 136), "Slots", {SectionWidth, 88}, 16).At(Anchor::Bottom, 0, 10);
     for (Ref<ui::Image>* slot : {&pause.FirstChest, &pause.SecondChest, &pause.ThirdChest, &pause.FourthChest}) {
         *slot = AddIcon(AddWell(chests, "Slot", {100, 88}, paint::Stone), "chest", 84);
     }
@@ -50,9 +51,12 @@ void BuildPauseScreen(Object& canvas, MenuPlay& hud) {
     const Widget ways = AddRow(popup.card, "Ways", {SectionWidth, 104}, 14).At(Anchor::Bottom, 0, 152);
     constexpr Vec2 WaySize{164, 104};
     pause.HomeButton = AddNavButton(ways, "HomeButton", "home", "QUIT RUN", Tone::Red, WaySize);
-    pause.ShopButton = AddNavButton(ways, "ShopButton", "shop", "SHOP", Tone::Blue, WaySize).OnClick(pause, &MenuPause::ShopButtonOnClick);
-    pause.SettingsButton = AddNavButton(ways, "SettingsButton", "settings", "SETTINGS", Tone::Blue, WaySize).OnClick(pause, &MenuPause::SettingsButtonOnClick);
-    pause.ResumeButton = AddButton(popup.card, "ResumeButton", "RESUME", Tone::Green, {SectionWidth, 108}).At(Anchor::Bottom, 0, 32);
+    pause.ShopButton = AddNavButton(ways, "ShopButton", "shop", "SHOP", Tone::Blue, WaySize)
+                           .OnClick(pause, &MenuPause::ShopButtonOnClick);
+    pause.SettingsButton = AddNavButton(ways, "SettingsButton", "settings", "SETTINGS", Tone::Blue, WaySize)
+                               .OnClick(pause, &MenuPause::SettingsButtonOnClick);
+    pause.ResumeButton =
+        AddButton(popup.card, "ResumeButton", "RESUME", Tone::Green, {SectionWidth, 108}).At(Anchor::Bottom, 0, 32);
 }
 
 } // namespace tobbin::content

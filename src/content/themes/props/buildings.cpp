@@ -20,7 +20,8 @@ Walls Shell(const MeshBuilder& m, Vec3 size, Paint paint) {
 }
 
 void Cornice(const MeshBuilder& m, Vec3 shellSize, float y, float thickness, float overhang, Paint paint) {
-    m.Block({shellSize.x / 2, y, shellSize.z / 2}, {shellSize.x + 2 * overhang, thickness, shellSize.z + 2 * overhang}, paint);
+    m.Block({shellSize.x / 2, y, shellSize.z / 2}, {shellSize.x + 2 * overhang, thickness, shellSize.z + 2 * overhang},
+            paint);
 }
 
 void GableRoof(const MeshBuilder& m, Vec3 shellSize, float rise, Paint roof, Paint gable, Paint edge) {
@@ -29,7 +30,8 @@ void GableRoof(const MeshBuilder& m, Vec3 shellSize, float rise, Paint roof, Pai
     top.Extrude({}, {{-half, 0}, {half, 0}, {0, rise}}, shellSize.z, gable);
     for (const MeshBuilder& slope : top.BothSides()) {
         slope.Extrude({}, {{0, rise}, {eave, drop}, {eave, drop + 0.24f}, {0, rise + 0.24f}}, length, roof);
-        slope.Polygon({0, 0, -length / 2 - Layer}, {{0, rise - 0.06f}, {eave, drop - 0.06f}, {eave, drop + 0.12f}, {0, rise + 0.12f}}, edge);
+        slope.Polygon({0, 0, -length / 2 - Layer},
+                      {{0, rise - 0.06f}, {eave, drop - 0.06f}, {eave, drop + 0.12f}, {0, rise + 0.12f}}, edge);
     }
 }
 
@@ -63,7 +65,9 @@ void Awning(const MeshBuilder& m, float width, float reach, Paint even, Paint od
         m.Polygon({0, 0, -reach}, {{a, drop}, {b, drop}, {b, hem}, {(a + b) / 2, hem - 0.09f}, {a, hem}}, cloth);
     }
     for (const MeshBuilder& side : m.BothSides()) {
-        side.At(width / 2, 0, 0).Turned(-90).Polygon({}, {{0, 0}, {-reach, drop}, {-reach, hem}, {0, hem}}, Glow(even, 0.35f));
+        side.At(width / 2, 0, 0)
+            .Turned(-90)
+            .Polygon({}, {{0, 0}, {-reach, drop}, {-reach, hem}, {0, hem}}, Glow(even, 0.35f));
     }
 }
 

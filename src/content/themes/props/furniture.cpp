@@ -23,7 +23,8 @@ void StreetLamp(const MeshBuilder& m, Paint post, Paint banner) {
     m.Sides(4).Tube({{0, 3.45f, 0}, {-0.15f, 3.8f, 0}, {-0.55f, 3.85f, 0}}, 0.055f, post);
     m.Sides(6).Cone({-0.6f, 3.68f, 0}, 0.24f, 0.22f, post);
     m.Sides(6).Ball({-0.6f, 3.62f, 0}, 0.16f, Hue::Lamplight);
-    m.Polygon({0.3f, 2.3f, 0}, {{-0.22f, 0}, {0, 0.16f}, {0.22f, 0}, {0.22f, 0.95f}, {-0.22f, 0.95f}}, Glow(banner, 0.5f));
+    m.Polygon({0.3f, 2.3f, 0}, {{-0.22f, 0}, {0, 0.16f}, {0.22f, 0}, {0.22f, 0.95f}, {-0.22f, 0.95f}},
+              Glow(banner, 0.5f));
     m.Polygon({0.3f, 2.88f, -0.02f}, StarOutline(5, 0.16f, 0.075f), Glow(Hue::White));
     m.Shadow({}, {0.3f, 0.3f});
 }
@@ -39,7 +40,8 @@ void Lantern(const MeshBuilder& m, Paint post, float height) {
 void Bench(const MeshBuilder& m, Paint slats) {
     m.Box({0, 0.36f, 0}, {1.25f, 0.07f, 0.42f}, slats);
     for (const float y : {0.5f, 0.66f}) m.Box({0, y, 0.2f}, {1.25f, 0.11f, 0.05f}, slats);
-    for (const MeshBuilder& side : m.BothSides()) side.Taper({0.52f, 0, 0.03f}, {0.07f, 0.5f, 0.46f}, {0.07f, 0.36f}, Hue::Iron);
+    for (const MeshBuilder& side : m.BothSides())
+        side.Taper({0.52f, 0, 0.03f}, {0.07f, 0.5f, 0.46f}, {0.07f, 0.36f}, Hue::Iron);
     m.BoxShadow({}, {1.1f, 0.35f}, 0.2f, 0.25f);
 }
 
@@ -48,7 +50,8 @@ void StripedCone(const MeshBuilder& m, float radius, float height, int panels, P
     const Vec3 left{-std::sin(half), 0, -std::cos(half)}, right{-left.x, 0, left.z}, top = Axis::Up * height;
     int index = 0;
     for (const MeshBuilder& panel : m.Around(panels)) {
-        panel.Quad(left * radius, left * topRadius + top, right * topRadius + top, right * radius, index++ % 2 ? odd : even);
+        panel.Quad(left * radius, left * topRadius + top, right * topRadius + top, right * radius,
+                   index++ % 2 ? odd : even);
     }
 }
 
@@ -72,7 +75,14 @@ void Crate(const MeshBuilder& m, Vec3 size, Paint wood) {
     const auto panel = [&](const MeshBuilder& face, float width) {
         const Vec2 half = Vec2{width, size.y} / 2.0f - 0.08f;
         face.Decal({0, 0, -0.005f}, half * 2.0f, wood.Darker(0.28f));
-        face.Polygon({0, 0, -0.012f}, {-half, {-half.x, -half.y + 0.1f}, {half.x - 0.1f, half.y}, half, {half.x, half.y - 0.1f}, {-half.x + 0.1f, -half.y}}, wood);
+        face.Polygon({0, 0, -0.012f},
+                     {-half,
+                      {-half.x, -half.y + 0.1f},
+                      {half.x - 0.1f, half.y},
+                      half,
+                      {half.x, half.y - 0.1f},
+                      {-half.x + 0.1f, -half.y}},
+                     wood);
     };
     panel(middle.At(0, 0, -size.z / 2), size.x);
     for (const MeshBuilder& side : middle.BothSides()) panel(side.At(-size.x / 2, 0, 0).Turned(90), size.z);
@@ -91,7 +101,8 @@ void Balloon(const MeshBuilder& m, Paint even, Paint odd) {
 void Birds(const MeshBuilder& m, Paint feathers) {
     for (const Vec3& place : {Vec3{0, 0, 0}, Vec3{-0.9f, 0.35f, 1}, Vec3{0.8f, 0.5f, 2}}) {
         for (const MeshBuilder& wing : m.At(place).BothSides()) {
-            wing.Extrude({}, {{0, -0.06f}, {0.2f, 0.08f}, {0.46f, 0.06f}, {0.2f, 0.19f}, {0, 0.04f}}, 0.14f, Glow(feathers, 0.7f));
+            wing.Extrude({}, {{0, -0.06f}, {0.2f, 0.08f}, {0.46f, 0.06f}, {0.2f, 0.19f}, {0, 0.04f}}, 0.14f,
+                         Glow(feathers, 0.7f));
         }
     }
 }
@@ -101,7 +112,8 @@ void PicketFence(const MeshBuilder& m, float length, Paint paint) {
 
     // The pickets are turned a little towards the runner, who would otherwise see only their edges.
     for (const MeshBuilder& picket : m.Row(static_cast<int>(length / 0.42f), {}, {0, 0, length})) {
-        picket.Turned(50).Polygon({}, {{-0.08f, 0}, {0.08f, 0}, {0.08f, 0.66f}, {0, 0.8f}, {-0.08f, 0.66f}}, Glow(paint, 0.45f));
+        picket.Turned(50).Polygon({}, {{-0.08f, 0}, {0.08f, 0}, {0.08f, 0.66f}, {0, 0.8f}, {-0.08f, 0.66f}},
+                                  Glow(paint, 0.45f));
     }
 }
 
@@ -110,7 +122,8 @@ void RailFence(const MeshBuilder& m, float length, float height, Paint paint, fl
     const float bay = length / static_cast<float>(bays);
     for (const MeshBuilder& post : m.Row(bays, {}, {0, 0, length - bay})) {
         post.Block({}, {thickness * 1.6f, height, thickness * 1.6f}, paint.Darker(0.12f));
-        for (const float y : {0.45f, 0.85f}) post.Box({0, height * y, bay / 2}, {thickness * 0.7f, thickness, bay}, paint);
+        for (const float y : {0.45f, 0.85f})
+            post.Box({0, height * y, bay / 2}, {thickness * 0.7f, thickness, bay}, paint);
     }
 }
 
@@ -118,7 +131,8 @@ void Bunting(const MeshBuilder& m, float reach, float height, std::span<const Pa
     const Path line = HangLine(m, reach, height);
     for (std::size_t i = 1; i < line.size(); ++i) {
         const Vec3 left = glm::mix(line[i - 1], line[i], 0.08f), right = glm::mix(line[i - 1], line[i], 0.92f);
-        m.Triangle(left, right, (left + right) / 2.0f + Axis::Down * 0.5f, Glow(Cycle(colours, static_cast<int>(i)), 0.75f));
+        m.Triangle(left, right, (left + right) / 2.0f + Axis::Down * 0.5f,
+                   Glow(Cycle(colours, static_cast<int>(i)), 0.75f));
     }
 }
 
@@ -141,7 +155,8 @@ void Stripes(const MeshBuilder& m, Vec2 size, Paint paint, int count) {
 }
 
 void Chevron(const MeshBuilder& m, float width, Paint paint) {
-    for (const MeshBuilder& arm : m.Scaled(width).BothSides()) arm.Quad({0, -0.4f, 0}, {0, -0.02f, 0}, {0.5f, 0.4f, 0}, {0.5f, 0.02f, 0}, paint);
+    for (const MeshBuilder& arm : m.Scaled(width).BothSides())
+        arm.Quad({0, -0.4f, 0}, {0, -0.02f, 0}, {0.5f, 0.4f, 0}, {0.5f, 0.02f, 0}, paint);
 }
 
 void NoEntry(const MeshBuilder& m, float radius) {

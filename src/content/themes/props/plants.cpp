@@ -36,7 +36,8 @@ void Pine(const MeshBuilder& m, Paint needles, Paint tips) {
     tree.Sides(4).Lathe({}, {{0.18f, 0}, {0.14f, 0.7f}}, Hue::Bark);
     for (int tier = 0; tier < 3; ++tier) {
         const float radius = 1.15f - 0.29f * static_cast<float>(tier);
-        const MeshBuilder at = tree.At(0, 0.6f + 0.92f * static_cast<float>(tier), 0).Turned(25.0f * static_cast<float>(tier));
+        const MeshBuilder at =
+            tree.At(0, 0.6f + 0.92f * static_cast<float>(tier), 0).Turned(25.0f * static_cast<float>(tier));
         at.Lathe({}, {{radius, 0}, {radius * 0.76f, 0.4f}}, needles);
         at.Lathe({}, {{radius * 0.8f, 0.38f}, {0, 1.5f}}, tips);
     }

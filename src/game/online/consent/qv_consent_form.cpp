@@ -53,7 +53,8 @@ Routine QVConsentForm::CheckIsInEEAOrUnknown() {
         PluginInterface::GoogleAdsInstance()->Provider().LookUpConsentLocation(ReadLocation);
         co_return;
     }
-    const HttpCall call = Http::Send({.url = Config().consentHost + "/getconfig/pubvendors", .maxBytes = MaxAnswerBytes});
+    const HttpCall call =
+        Http::Send({.url = Config().consentHost + "/getconfig/pubvendors", .maxBytes = MaxAnswerBytes});
     co_await Answered(call);
     if (call->Succeeded()) ReadLocation(call->body);
 }

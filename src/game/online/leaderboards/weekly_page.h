@@ -56,7 +56,7 @@ public:
 
     TemplatePtr LeaderboardEntry;
     std::array<League, PlayerEntry::RankCount> Leagues; ///< By PlayerRank.
-    Ref<Object> Board; ///< Shown once it has been filled.
+    Ref<Object> Board;                                  ///< Shown once it has been filled.
     Ref<Object> Connecting;                             ///< Shown while the board is awaited.
     Ref<Object> Offline;                                ///< Shown when it did not come.
     Ref<ui::Text> TimeBeforeReset;

@@ -24,7 +24,8 @@ void MessageBox::Update() {
     if (csMossaRun::Instance->m_GamePlayer->currentPlayerState == PlayerState::Running) DisableBox();
 }
 
-void MessageBox::ShowMessageBox(std::string_view title, std::string_view description, MsgBoxType type, bool showCloseButton) {
+void MessageBox::ShowMessageBox(std::string_view title, std::string_view description, MsgBoxType type,
+                                bool showCloseButton) {
     Panel->SetActive(true);
     OkayBttn->Get<ui::Button>()->onClick.Add(this, &MessageBox::DisableBox);
     SetShown(CloseBttn, showCloseButton);

@@ -10,11 +10,13 @@
 
 namespace tobbin {
 
-void QVMsgBox::Show(std::string_view title, std::string_view message, QVMsgBoxType type, QVMsgBoxHandler callback, QVIconType icon) {
+void QVMsgBox::Show(std::string_view title, std::string_view message, QVMsgBoxType type, QVMsgBoxHandler callback,
+                    QVIconType icon) {
     if (!s_instance) {
         Log::Warning("QVMsgBox: Show() - _Instance is null!!!");
     } else if (s_instance->HasAllParts()) {
-        s_instance->m_MessageBoxQueue.push_back({ToUpper(title), std::string(message), type, std::move(callback), icon});
+        s_instance->m_MessageBoxQueue.push_back(
+            {ToUpper(title), std::string(message), type, std::move(callback), icon});
     } else if (callback) {
         // A question that the player never saw has not been agreed to.
         Log::Warning("QVMsgBox: Show() - Could not show message box so invoking function");

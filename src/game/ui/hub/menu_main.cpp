@@ -145,7 +145,8 @@ void MenuMain::OnBackButtonPressed() {
         ShownMenuBefore = false;
         self->HideThen([] { NMenuManager::Manager->PopMenu(); });
     };
-    QVMsgBox::Show("Are You Sure?", name + " still needs your help!\nAre you sure you want to quit?", QVMsgBoxType::YES_NO, onAnswer);
+    QVMsgBox::Show("Are You Sure?", name + " still needs your help!\nAre you sure you want to quit?",
+                   QVMsgBoxType::YES_NO, onAnswer);
 }
 
 } // namespace tobbin

@@ -1,10 +1,10 @@
 #include "game/ui/hud/menu_play.h"
 
-#include "game/ui/chest_slots.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "game/control/cs_mossa_run.h"
 #include "game/control/game_data.h"
+#include "game/editor/re_main.h"
 #include "game/foundation/audio/audio_manager.h"
 #include "game/foundation/audio/game_audio_controller.h"
 #include "game/foundation/player_data.h"
@@ -12,11 +12,11 @@
 #include "game/foundation/text/text.h"
 #include "game/online/plugin_interface.h"
 #include "game/player/game_player.h"
+#include "game/ui/chest_slots.h"
 #include "game/ui/n_menu_manager.h"
 #include "game/world/cells/st_cell.h"
 #include "game/world/track/qv_tile.h"
 #include "platform/services/analytics.h"
-#include "game/editor/re_main.h"
 
 // Counters, and pausing.
 namespace tobbin {

@@ -24,7 +24,8 @@ void PopIn(Object& button) {
 
 /// The player must have more than the price.
 bool BuyBoost(std::string_view item) {
-    if (PlayerData::Coins <= MenuPlay::BoostPrice || !Wallet::TryPay(Currency::Coins, MenuPlay::BoostPrice)) return false;
+    if (PlayerData::Coins <= MenuPlay::BoostPrice || !Wallet::TryPay(Currency::Coins, MenuPlay::BoostPrice))
+        return false;
     Analytics::SpendCurrency("Coins", item, MenuPlay::BoostPrice);
     return true;
 }

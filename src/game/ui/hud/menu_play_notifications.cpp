@@ -13,7 +13,8 @@ void MenuPlay::ShowNotification(std::string_view title, std::string_view descrip
 
 void MenuPlay::DisplayLetterNotification() {
     const DailyTaskManager& hunt = *DailyTaskManager::Manager;
-    if (!hunt.GetCurrentWord().empty()) Notify({.Word = hunt.GetCurrentWord(), .LettersFound = hunt.GetCurrentLetterIndex()});
+    if (!hunt.GetCurrentWord().empty())
+        Notify({.Word = hunt.GetCurrentWord(), .LettersFound = hunt.GetCurrentLetterIndex()});
 }
 
 void MenuPlay::Notify(Notification notification) {
@@ -50,14 +51,16 @@ void MenuPlay::ShowLetters(const Notification& notification) {
     SetShown(NotificationDescription, !isWord);
     if (!isWord) return;
     m_lettersBack.Show(*WoDBack, LetterTemplate, notification.Word, 0, WoDBackColour, WoDBackColour);
-    m_lettersFront.Show(*WoDFront, LetterTemplate, notification.Word, notification.LettersFound, Color::White, Color::Clear);
+    m_lettersFront.Show(*WoDFront, LetterTemplate, notification.Word, notification.LettersFound, Color::White,
+                        Color::Clear);
 }
 
 void MenuPlay::PauseShowLetters() {
     PauseWoDBack->SetActive(DailyTaskManager::WordAvailable());
     if (!DailyTaskManager::WordAvailable()) return;
     const DailyTaskManager& hunt = *DailyTaskManager::Manager;
-    m_pauseLetters.Show(*PauseWoDFront, LetterTemplate, hunt.GetCurrentWord(), hunt.GetCurrentLetterIndex(), WoDFrontColour, WoDBackColour);
+    m_pauseLetters.Show(*PauseWoDFront, LetterTemplate, hunt.GetCurrentWord(), hunt.GetCurrentLetterIndex(),
+                        WoDFrontColour, WoDBackColour);
 }
 
 } // namespace tobbin

@@ -40,7 +40,13 @@ constexpr Prompt Prompts[] = {
     {.step = "Slow D Swipe Right", .from = 0.1f, .to = 0.15f, .stop = 0.1f, .gesture = Right, .firstVariantOnly = true},
     {"Slow D Swipe Right", 0.34f, 0.45f, 0.34f, Jump},
     {"Slow D Swipe Right", 0.45f, 0.55f, 0.5f, Right},
-    {.step = "Slow G Jumping", .from = 0.25f, .to = 0.45f, .stop = 0.4f, .gesture = Left, .firstVariantOnly = true, .rightLaneOnly = true},
+    {.step = "Slow G Jumping",
+     .from = 0.25f,
+     .to = 0.45f,
+     .stop = 0.4f,
+     .gesture = Left,
+     .firstVariantOnly = true,
+     .rightLaneOnly = true},
 };
 
 bool IsOnTile(const Prompt& prompt, std::string_view tile, int variant) {

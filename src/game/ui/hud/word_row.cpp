@@ -5,7 +5,8 @@
 
 namespace tobbin {
 
-void WordRow::Show(Object& parent, const TemplatePtr& letter, const std::string& word, int found, Color foundColor, Color missingColor) {
+void WordRow::Show(Object& parent, const TemplatePtr& letter, const std::string& word, int found, Color foundColor,
+                   Color missingColor) {
     if (word != m_word) {
         for (const Ref<ui::Text>& old : m_letters) {
             old->Self().SetActive(false);

@@ -55,7 +55,8 @@ void MenuDeath::LeadToChestThenHouse(const MenuTutorial& tutorial) {
 }
 
 void MenuDeath::ShowOnlyButton(Ref<ui::Button> button, Ref<Object> mask) {
-    for (const Ref<ui::Button>& each : {PlayButton, HomeButton, ChestsButton, boostBttn, HouseBuildingBtn}) SetShown(each, each == button);
+    for (const Ref<ui::Button>& each : {PlayButton, HomeButton, ChestsButton, boostBttn, HouseBuildingBtn})
+        SetShown(each, each == button);
     SetCharacterButtonsUsable(false);
     SetRunButtonsUsable(true);
     PlayMask->SetActive(button == PlayButton);

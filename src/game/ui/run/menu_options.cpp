@@ -116,7 +116,8 @@ void MenuOptions::TosOnClick() {
 void MenuOptions::ContactOnClick() {
     const std::string subject = fmt::format("Tobbin Run 2 (version: {})", Device::AppVersion());
     const std::string body = fmt::format("Device: {} OS: {}", Device::Info().model, Device::Info().operatingSystem);
-    OpenWithSound(fmt::format("mailto:{}?subject={}&body={}", Config().supportEmail, MyEscapeURL(subject), MyEscapeURL(body)));
+    OpenWithSound(
+        fmt::format("mailto:{}?subject={}&body={}", Config().supportEmail, MyEscapeURL(subject), MyEscapeURL(body)));
 }
 
 void MenuOptions::ConsentClick() {

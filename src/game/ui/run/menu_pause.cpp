@@ -1,6 +1,5 @@
 #include "game/ui/run/menu_pause.h"
 
-#include "game/ui/chest_slots.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "game/control/cs_mossa_run.h"
@@ -13,6 +12,7 @@
 #include "game/progression/houses/upgrade_go.h"
 #include "game/progression/missions/mission.h"
 #include "game/screens/missions/mission_tab_object.h"
+#include "game/ui/chest_slots.h"
 #include "game/ui/hud/menu_play.h"
 #include "game/ui/n_menu_manager.h"
 #include "platform/services/analytics.h"

@@ -185,7 +185,8 @@ void MenuResurrection::ShowInterstitial() {
 
     VideoRewardHelper& pacing = *VideoRewardHelper::Instance();
     pacing.TimeBeforeInterstitialShows = 0;
-    pacing.IntersitialShowThreshold = std::trunc(static_cast<float>(RemoteConfig::GetDouble("GameplayTimeBetweenInterstitials_Seconds")));
+    pacing.IntersitialShowThreshold =
+        std::trunc(static_cast<float>(RemoteConfig::GetDouble("GameplayTimeBetweenInterstitials_Seconds")));
 }
 
 Routine MenuResurrection::AnimatedHide(std::function<void()> finishAction) {
