@@ -7,6 +7,8 @@
 #include "game/progression/chests/chest_manager.h"
 #include "game/progression/wallet.h"
 #include "game/screens/chests/menu_chests.h"
+#include "game/screens/houses/upgrade_menu.h"
+#include "game/screens/houses/upgrade_ui.h"
 #include "game/screens/wheel/menu_wheel_spin.h"
 #include "game/ui/boxes/message_box.h"
 #include "game/ui/boxes/qv_msg_box.h"
@@ -151,7 +153,7 @@ void VideoRewardHelper::Pay(RewardType rewardType) {
     case RewardType::SpinWheel: StartRoutine(menus->m_MenuWheelSpin->Spin()); break;
     case RewardType::ScoreBoost: Grant(Currency::ScoreBoosts, 1, "Score Boost"); break;
     case RewardType::SuperBoost: Grant(Currency::HeadStarts, 1, "Super Boost"); break;
-    case RewardType::houseUpgrade:
+    case RewardType::houseUpgrade: menus->m_UpgradeMenu->upgradeUI->OnVideoWatched(); break;
     case RewardType::DailyGems: break;
     }
 }

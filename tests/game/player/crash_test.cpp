@@ -1,0 +1,143 @@
+#include "game/online/rating/rate_me_menu.h"
+#include "game/player/run_test.h"
+#include "game/progression/wallet.h"
+#include "platform/services/remote_config.h"
+
+namespace tobbin {
+namespace {
+
+class Crash : public RunTest {
+protected:
+    void CrashAndWaitForRevivePrompt() {
+        RunTo(Place(KXObstacleType::AVOID3) + 5);
+        ASSERT_EQ(State(), PlayerState::Dead);
+        Play("until screen MenuResurrection 2");
+    }
+
+    void Revive() {
+        Wallet::Add(Currency::Keys, 5);
+        Play("wait 0.5\ntap ButtonSaveMe");
+        RunUntil([] { return State() == PlayerState::Running; });
+    }
+};
+
+TEST_F(Crash, TheBoardTakesOneCrashAndThenCoolsDownOnce) {
+    MountBoard();
+    EXPECT_EQ(GameData::HelmetQuantity(), 5);
+    RunTo(Place(KXObstacleType::AVOID3) + 2);
+    EXPECT_EQ(State(), PlayerState::Running);
+    EXPECT_FALSE(Player().IsShielded());
+    EXPECT_EQ(GameData::HelmetTimeRemaining, 0);
+
+    Player().ActivateHoverboard();
+    EXPECT_FALSE(Player().IsShielded());
+    EXPECT_NEAR(RunUntil([] { return Player().canDoubleTap; }), 9.8f, 0.2f);
+    RunFor(16);
+    EXPECT_TRUE(Player().canDoubleTap);
+}
+
+TEST_F(Crash, WallsAndWaterGoThroughTheBoard) {
+    MountBoard();
+    Object& water = Object::Create("Pond");
+    water.SetTag("Water");
+    water.SetLayer(14);
+    water.SetPosition(Feet() + Vec3(0, 0, 8));
+    water.Add<BoxCollider>(Vec3(), Vec3(6, 0.04f, 4));
+    RunTo(Feet().z + 12);
+    EXPECT_EQ(State(), PlayerState::Dead);
+    EXPECT_FALSE(Player().IsShielded());
+
+    Play("until screen MenuResurrection 2");
+    Revive();
+    water.SetActive(false);
+    RunFor(11);
+    MountBoard();
+    Object& wall = Object::Create("Wall");
+    wall.SetTag("Wall");
+    Player().KillPlayer(false, wall, false);
+    EXPECT_EQ(State(), PlayerState::Dead);
+}
+
+TEST_F(Crash, ARunIsBankedOnce) {
+    GameData::CoinsCollectedOnRun = 40;
+    CrashAndWaitForRevivePrompt();
+    Player().SendToDeathMenu();
+    Player().SendToDeathMenu();
+    EXPECT_EQ(PlayerData::Coins.Get(), 240);
+    EXPECT_EQ(PlayerData::SavedNumberOfRuns.Get(), 1);
+    EXPECT_EQ(PlayerData::FurthestDistance.Get(), 37);
+    Play("expect screen MenuDeath");
+}
+
+TEST_F(Crash, QuittingBanksNoCoinsAndLeavesNothingForTheNextRun) {
+    MountBoard();
+    GameData::CoinsCollectedOnRun = 40;
+    GameData::IsSuperBoosting = true;
+    RunFor(0.5f);
+    ASSERT_TRUE(GameData::IsInvincible);
+
+    Player().KillPlayer(true, nullptr, false);
+    EXPECT_EQ(PlayerData::Coins.Get(), 200);
+    EXPECT_EQ(PlayerData::Helmet.Get(), 5);
+
+    NMenuManager::Manager->RestartGame();
+    RunToNextCell();
+    EXPECT_EQ(GameData::SuperBoostTime, 0);
+    EXPECT_EQ(GameData::HelmetTimeRemaining, 0);
+    RunTo(Place(KXObstacleType::AVOID3) + 5);
+    EXPECT_EQ(State(), PlayerState::Dead);
+}
+
+TEST_F(Crash, QuittingKeepsAnInvincibilityThatIsNotTheBoosts) {
+    csMossaRun::Instance->IsInvincible = true;
+    Player().KillPlayer(true, nullptr, false);
+    EXPECT_TRUE(csMossaRun::Instance->IsInvincible);
+}
+
+TEST_F(Crash, AReviveStartsAFreshTrackAndForgivesAnImmediateCrash) {
+    for (int cell = 0; cell < 3; ++cell) RunToNextCell();
+    CrashAndWaitForRevivePrompt();
+    Revive();
+    EXPECT_LT(Feet().z, 20);
+    Step(10); // On the real track, which the path from the crash would cross.
+    EXPECT_EQ(State(), PlayerState::Running);
+
+    Player().KillPlayer(false, nullptr, false);
+    EXPECT_NEAR(RunUntil([] { return State() == PlayerState::Running; }), 2.1f, 0.06f);
+    RunToNextCell();
+    EXPECT_FALSE(GameData::IsResurrectionActive);
+    EXPECT_EQ(GameData::ResurrectionsThisRun, 1);
+}
+
+TEST_F(Crash, AnArmedRocketRidesOnAndAddsATenth) {
+    GameData::ShouldDeathRocket = true;
+    Player().KillPlayer(false, nullptr, false);
+    ASSERT_EQ(State(), PlayerState::DeathRocket);
+    float score = 0;
+    const float ride = RunUntil([&] {
+        if (State() != PlayerState::Dead) score = GameData::ScoreThisRun;
+        return State() == PlayerState::Dead;
+    });
+    EXPECT_NEAR(ride, 13.3f, 0.15f);
+    EXPECT_NEAR(GameData::ScoreThisRun / score, 1.1f, 0.005f);
+    Play("until screen MenuResurrection 2");
+}
+
+TEST_F(Crash, TheRatingThresholdsAreReadWithOrWithoutBrackets) {
+    constexpr std::pair<const char*, bool> Cases[] = {{"1,11", false}, {"[[1,11]]", false}, {"nonsense", false},
+                                                      {"1,9", true},   {"[[1,9]]", true},   {"[ 1,9 ]", true}};
+    for (const auto& [setting, asks] : Cases) {
+        RemoteConfig::Override("NewRateMeDeath", setting);
+        RemoteConfig::Fetch();
+        Step(3);
+        RemoteConfig::Activate();
+        PlayerData::AskedToRate = 0;
+        PlayerData::TimesDied = 10;
+        Player().SendToDeathMenu();
+        EXPECT_EQ(PlayerData::AskedToRate == 1, asks) << setting;
+        NMenuManager::Manager->RestartGame();
+    }
+}
+
+} // namespace
+} // namespace tobbin
