@@ -174,8 +174,32 @@ const Target& StartGame() {
     return *target;
 }
 
+/// Puts a value that often breaks things in place of one of the text's numbers.
+void SpoilNumber(std::string& text, RandomSource& random) {
+    constexpr std::array Awkward{"0",  "1",   "-1",    "2",          "5",           "8",          "17",   "61",
+                                 "99", "0.5", "1e-30", "2147483647", "-2147483648", "4294967296", "1e38", "1e400"};
+    const std::size_t from = text.find_first_of("-0123456789", random.Range(0, static_cast<int>(text.size()) + 1));
+    if (from == std::string::npos) return;
+    const std::size_t start = text.find_last_not_of("-.0123456789", from) + 1;
+    text.replace(start, text.find_first_not_of("-.0123456789", from) - start,
+                 Awkward[random.Range(0, static_cast<int>(Awkward.size()))]);
+}
+
 } // namespace
 } // namespace tobbin
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+/// Most targets load a scene for each input, too slowly for blind changes to find the numbers that matter.
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned seed) {
+    tobbin::RandomSource random(seed);
+    if (random.Value() < 0.4f) return LLVMFuzzerMutate(data, size, maxSize);
+
+    std::string text(data, data + size);
+    for (int count = random.Range(1, 12); count > 0; --count) tobbin::SpoilNumber(text, random);
+    return text.copy(reinterpret_cast<char*>(data), maxSize);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const tobbin::Target& target = tobbin::StartGame();

@@ -16,6 +16,18 @@
 namespace tobbin {
 namespace {
 
+constexpr std::string_view UnwrittenKey = "UnwrittenHouseData";
+
+/// While the file cannot be written, its text is saved with the balances, so that what was paid for is never lost.
+void WriteOrKeepInStore(const std::string& text) {
+    if (Files::WriteOrRetry(SaveLoadJSON::FilePath(), text)) {
+        Settings::DeleteKey(UnwrittenKey);
+    } else {
+        Settings::SetString(UnwrittenKey, text);
+    }
+    Settings::Save();
+}
+
 const char* Flag(bool value) {
     return value ? "True" : "False";
 }
@@ -140,14 +152,13 @@ std::filesystem::path SaveLoadJSON::FilePath() {
 
 void SaveLoadJSON::Save() {
     const csMossaRun& game = *csMossaRun::Instance;
-    Files::WriteOrRetry(FilePath(),
-                        fmt::format("{{\n\"Houses\":{},\n\"Environments\":{},\n,\n\"CharacterSelected\":{}\n}}",
-                                    Lines(game.houses, std::mem_fn(&TobbinRunHouses::ConstructJSONString)),
-                                    Lines(game.environments, EnvironmentRecord), PlayerData::CharacterSelected.Get()));
-    Settings::Save();
+    WriteOrKeepInStore(fmt::format("{{\n\"Houses\":{},\n\"Environments\":{},\n,\n\"CharacterSelected\":{}\n}}",
+                                   Lines(game.houses, std::mem_fn(&TobbinRunHouses::ConstructJSONString)),
+                                   Lines(game.environments, EnvironmentRecord), PlayerData::CharacterSelected.Get()));
 }
 
 void SaveLoadJSON::Load(const std::filesystem::path& path) {
+    if (Settings::HasKey(UnwrittenKey)) WriteOrKeepInStore(Settings::GetString(UnwrittenKey));
     const JsonNode root = ReadInto(*csMossaRun::Instance, path);
     if (root && !Settings::HasKey("CharacterSelected")) EquipCharacterOf(root);
 }

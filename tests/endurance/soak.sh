@@ -7,7 +7,7 @@ here=$(dirname "$(readlink -f "$0")")
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 RANDOM=$seed
-profiles=("" "include $here/returning_player.inc" "include $here/rich_player.inc")
+profiles=("" "include $here/../play/returning_player.inc" "include $here/../play/rich_player.inc")
 sizes=(540x960 768x1024 411x960 540x960 540x960)
 endings=(quit kill)
 
