@@ -20,6 +20,7 @@
 #include "content/layouts/wheel/wheel_layout.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "game/screens/houses/upgrade_menu.h"
 #include "game/screens/popups/menu_sale_popup.h"
 #include "game/screens/popups/menu_whats_new.h"
 #include "game/screens/shop/hoverboard_popup.h"
@@ -79,6 +80,7 @@ void BuildMainUi() {
     BuildPopups(canvas, hub);
     BuildOnlineOverlays(canvas);
 
+    hub.BuildFingerTapping = canvas.GetInChildren<UpgradeMenu>(true)->_Mask->FindDescendant("Finger");
     menus.HouseUnlock = hub.HouseUnlockParent;
     menus.CameraSmoke = AddEffect(FindComponent<Camera>(true)->Self(), Effect::CameraSmoke);
 }

@@ -26,7 +26,7 @@ bool PayWithSound(Currency currency, int price) {
 } // namespace
 
 void NMenuManager::PrepareRun() {
-    if (m_MenuDeath) m_MenuDeath->StopTally();
+    m_MenuDeath->StopTally();
     GameData::DeathRocketUsedThisRun = false;
     LoadGameData();
 }

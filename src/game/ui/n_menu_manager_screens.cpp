@@ -85,8 +85,8 @@ void NMenuManager::CheckShop() {
 }
 
 void NMenuManager::HideShops() {
-    if (m_MenuShop) m_MenuShop->Hide();
-    if (m_MenuCharacterSelect) m_MenuCharacterSelect->Hide();
+    m_MenuShop->Hide();
+    m_MenuCharacterSelect->Hide();
 }
 
 // clang-format off

@@ -5,8 +5,8 @@
 
 namespace tobbin {
 
-void WatchVideoFor(RewardType reward, std::string_view slot) {
-    VideoRewardHelper::Instance()->WatchVideo(reward);
+void WatchVideoFor(RewardType reward, std::string_view slot, std::function<void()> onWatched) {
+    VideoRewardHelper::Instance()->WatchVideo(reward, std::move(onWatched));
     Analytics::LogEvent("RewardedVideo", "slot_name", slot);
 }
 

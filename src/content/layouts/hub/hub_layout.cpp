@@ -2,6 +2,7 @@
 
 #include "content/houses/houses.h"
 #include "content/layouts/kit/widgets.h"
+#include "content/layouts/loading_layout.h"
 #include "engine/animation/tween.h"
 #include "game/screens/houses/house_holder_ui.h"
 #include "game/ui/hub/menu_main2.h"
@@ -36,24 +37,37 @@ void AddHeader(Widget panel, MenuMain2& hub) {
 
     const Widget logoHolder = AddGroup(panel, "LogoHolder", {}).At(Anchor::Top, 0, -136);
     logoHolder->SetLocalScale(0.6f);
-    auto& wobble = MakeButton(AddLogo(logoHolder)).OnClick(hub, &MenuMain2::OnLogoClick).Add<TweenScale>();
-    wobble.from = {1.25f, 0.75f, 1};
-    wobble.ease = Ease::ElasticOut;
-    hub.wobbleTween = wobble;
+    hub.wobbleTween = AddWobblingLogo(logoHolder).OnClick(hub, &MenuMain2::OnLogoClick);
 
-    const Widget records = AddColumn(panel, "Records", {190, 102}, 10).At(Anchor::BottomRight, -Margin, 146);
-    hub.HighscoreText = AddPill(records, "Best", "crown", "0").Caption();
-    const Widget multiplier = AddPill(records, "Multiplier", "star", "1");
+    constexpr float RecordWidth = 172;
+    const Widget records = AddColumn(panel, "Records", {RecordWidth, 102}, 10).At(Anchor::BottomRight, -Margin, 156);
+    hub.HighscoreText = AddPill(records, "Best", "crown", "0", RecordWidth).Caption();
+    const Widget multiplier = AddPill(records, "Multiplier", "star", "1", RecordWidth);
     AddLabel(multiplier, "Times", "x", font::Counter.Colored(paint::Gold), 20).At(Anchor::Left, 54, 5);
     hub.CurMultiplier = multiplier.Caption().Tint(paint::Gold).Fill(74, 0, 12, 10);
     hub.CurMultiplier->style.align = Anchor::Left;
-    hub.LevelFill = AddBar(multiplier, "Experience", {124, 13}).At(Anchor::BottomRight, -14, 2).Level();
+    hub.LevelFill =
+        AddBar(multiplier, "Experience", {106, 13}).Tint(ToneColor(Tone::Grey)).At(Anchor::BottomRight, -14, 3).Level();
     hub.LevelFill->SetFillAmount(0);
+}
+
+void AddMoreTray(Widget beside, MenuMain2& hub) {
+    constexpr Vec2 Size{408, 116}, ButtonSize{92, 96};
+    const Widget tray = AddWell(beside, "MoreTray", Size, paint::Glass).At(Anchor::Left, SideButtonSize.x + 4, 0);
+    hub.MoreTray = tray.PopIn().Hidden();
+    const Widget row = AddRow(tray, "Buttons", Size, 6);
+    const auto add = [&](std::string name, std::string_view icon, std::string caption, void (MenuMain2::*open)()) {
+        return AddNavButton(row, std::move(name), icon, std::move(caption), Tone::Blue, ButtonSize).OnClick(hub, open);
+    };
+    hub.FreeStuff = add("FreeStuff", "gem", "FREE", &MenuMain2::FreeStuffOnClick);
+    add("MonthlyPopupButton", "calendar", "EVENT", &MenuMain2::MonthlyPopupOnClick);
+    add("WhatsNewButton", "info", "NEWS", &MenuMain2::WhatsNewInformation);
+    add("MoreGames", "games", "GAMES", &MenuMain2::MoreGamesOnClick);
 }
 
 void AddLeftColumn(Widget panel, MenuMain2& hub) {
     const Widget column = AddSideColumn(panel, "Left").At(Anchor::TopLeft, Margin, -84);
-    hub.Settings = AddSideButton(column, "Settings", "settings", "OPTIONS");
+    hub.Settings = AddSideButton(column, "Settings", "settings", "SETTINGS");
     const Widget wheel = AddSideButton(column, "SpinWheelButton", "wheel", "SPIN", Tone::Purple);
     hub.SpinWheelButton = wheel.OnClick(hub, &MenuMain2::MysteryCardOnClick);
     hub.SpinNotification = AddAlert(wheel);
@@ -67,7 +81,9 @@ void AddLeftColumn(Widget panel, MenuMain2& hub) {
     hub.WatchVideoRewardIcon = video.Icon();
     hub.Chest = IconSprite("chest_free");
     hub.Gems = IconSprite("gems");
-    AddSideButton(extras, "MoreGames", "games", "GAMES").OnClick(hub, &MenuMain2::MoreGamesOnClick);
+    const Widget more = AddGroup(extras, "More", SideButtonSize);
+    AddSideButton(more, "MoreButton", "plus", "MORE").OnClick(hub, &MenuMain2::MoreOnClick);
+    AddMoreTray(more, hub);
 }
 
 void AddRightColumn(Widget panel, MenuMain2& hub) {
@@ -75,6 +91,8 @@ void AddRightColumn(Widget panel, MenuMain2& hub) {
     hub.MissionButton = AddSideButton(column, "MissionButton", "missions", "MISSIONS");
     const Widget daily = AddSideButton(column, "Daily", "calendar", "DAILY");
     hub.Daily = daily;
+    const Widget countdown = AddWell(daily, "Countdown", {84, 22}, paint::Ink).At(Anchor::Bottom, 0, 36);
+    AddLabel(countdown, "HomeTimeRemainingLabel", "", font::Counter.Sized(18)).Fill(4, 0, 4, 0);
     hub.CalenderNotification = AddAlert(daily);
     hub.LeaderboardPageButton = AddSideButton(column, "LeaderboardPageButton", "stats", "STATS");
 
@@ -189,6 +207,10 @@ MenuMain2& BuildHub(Object& canvas) {
     hub.Mask = AddSpotlight(panel, "Mask", *hub.Shop, "Let's build your first house!");
     hub.ChestMask = AddSpotlight(panel, "ChestMask", *hub.ChestsButton, "Open your first chest!");
     hub.PowerupMask = AddSpotlight(panel, "PowerupMask", *hub.Characters, "Power up your runner!");
+
+    const Widget loading = AddLoadingScreen(panel).Hidden();
+    hub.Preloader = loading;
+    hub.LoadingBar = loading.Level();
     return hub;
 }
 

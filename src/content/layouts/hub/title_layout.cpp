@@ -13,11 +13,7 @@ MenuMain& BuildTitleMenu(Object& canvas) {
 
     const Widget title = AddGroup(panel, "TitleObject");
     menu.TitleObject = title;
-    auto& wobble =
-        MakeButton(AddLogo(title)).At(Anchor::Top, 0, -110).OnClick(menu, &MenuMain::OnLogoClick).Add<TweenScale>();
-    wobble.from = {1.25f, 0.75f, 1};
-    wobble.ease = Ease::ElasticOut;
-    menu.wobbleTween = wobble;
+    menu.wobbleTween = AddWobblingLogo(title).At(Anchor::Top, 0, -110).OnClick(menu, &MenuMain::OnLogoClick);
 
     const Widget settings = AddGroup(panel, "SettingsObject");
     menu.SettingsObject = settings;

@@ -1,5 +1,7 @@
 #include "content/layouts/kit/widgets.h"
 
+#include "engine/animation/tween.h"
+
 // Containers, pictures, text and surfaces.
 namespace tobbin::content {
 namespace {
@@ -147,6 +149,13 @@ Widget AddLogo(Widget parent) {
     const Widget sequel = AddShape(tilted, "Sequel", OutlinedSprite(52), Vec2(104), ToneColor(Tone::Purple));
     AddLabel(sequel.At(140, -50).Turned(-12), "Two", "2", font::Title.Sized(80), 100);
     return logo;
+}
+
+Widget AddWobblingLogo(Widget parent) {
+    auto& wobble = MakeButton(AddLogo(parent)).Add<TweenScale>();
+    wobble.from = {1.25f, 0.75f, 1};
+    wobble.ease = Ease::ElasticOut;
+    return wobble;
 }
 
 Widget AddModelStand(Widget parent, std::string name, float unitsPerMetre) {

@@ -35,7 +35,8 @@ Widget AddIconTile(Widget parent, std::string_view icon, Tone tone, float size =
 Widget AddGlow(Widget parent, float size, Color color = paint::Gold);
 Widget AddRays(Widget parent, float size, Color color = paint::Gold); ///< A turning sunburst, to go behind a prize.
 Widget AddSpinner(Widget parent, std::string name, float size = 72);
-Widget AddLogo(Widget parent); ///< 480 x 220.
+Widget AddLogo(Widget parent);         ///< 480 x 220.
+Widget AddWobblingLogo(Widget parent); ///< A button, which carries the Tween that wobbles it.
 
 /// A place for a model, which stands on it facing the player, so many canvas units to the metre.
 Widget AddModelStand(Widget parent, std::string name, float unitsPerMetre);

@@ -2,9 +2,12 @@
 
 #include "content/layouts/kit/widgets.h"
 #include "content/layouts/online/online_layouts.h"
+#include "content/layouts/run/run_widgets.h"
+#include "engine/animation/animator.h"
 #include "game/online/feeds/qv_ad_renderer.h"
 #include "game/online/leaderboards/weekly_page.h"
 #include "game/online/store_page.h"
+#include "game/screens/missions/mission_tab_object.h"
 #include "game/ui/hub/menu_main2.h"
 #include "game/ui/n_menu_manager.h"
 #include "game/ui/run/menu_death.h"
@@ -44,17 +47,74 @@ void AddSummary(Widget page, MenuDeath& death) {
     death.BestValue = AddStatRow(column, "Best", "crown", "Best", ColumnWidth).Caption();
 }
 
-void AddFriendsPage(Widget page, MenuDeath& death) {
-    const Widget column = AddColumn(AddCard(page, "Card", {}).Fill(), "Empty", {520, 300});
+/// Street enemies knocked over on the way to the next chest.
+void AddEnemyBar(Widget page, MenuDeath& death) {
+    const Widget bar = AddBar(page, "Enemies", {Width - 80, 40}, Tone::Red).At(Anchor::Bottom, 0, -8).Hidden();
+    death.EnemiesFill = bar.Level();
+    death.minEnemies = AddLabel(bar, "minEnemies", "", font::Tag.Left(), 120).At(Anchor::Left, 16, 0);
+    death.enemiesHit = AddLabel(bar, "enemiesHit", "", font::Tag, 200);
+    AddIcon(bar, "chest", 64).Named("Prize").At(Anchor::Right, 24, 4);
+
+    auto& animator = bar.Add<Animator>();
+    animator.AddState({"New State"});
+    animator.AddClip(
+        MakeClip({"EnemiesReward", 0.8f, false, {{"Prize", Channel::Scale, {{0, 1}, {0.2f, 1.7f}, {0.8f, 1}}}}}));
+    death.EnemyTaskCompleteAnimator = animator;
+}
+
+/// A row of tabs over sheets of which one shows. Each sheet carries a lit copy of its own tab.
+struct TabbedSheets {
+    Widget Add(const std::string& name, const std::string& caption, void (MenuDeath::*open)()) {
+        const bool isFirst = nextX == 0;
+        AddTab(tabs, name + "Tab", caption, false, tabSize).At(Anchor::Left, nextX, 0).OnClick(death, open);
+        const Widget sheet = AddGroup(sheets, name);
+        AddTab(sheet, "OpenTab", caption, true, tabSize).At(Anchor::TopLeft, nextX, tabSize.y + Gap).Untouchable();
+        nextX += tabSize.x + Gap;
+        return isFirst ? sheet : sheet.Hidden();
+    }
+
+    MenuDeath& death;
+    Widget tabs;
+    Widget sheets; ///< Lies one gap under the tabs, flush with their left edge.
+    Vec2 tabSize;
+    float nextX = 0;
+};
+
+void AddOwnRecords(Widget sheet, MenuDeath& death, float width) {
+    const Widget column = AddColumn(sheet, "Records", {width, 220});
+    death.RecordScore = AddStatRow(column, "Score", "crown", "Best score", width).Caption();
+    death.RecordDistance = AddStatRow(column, "Distance", "flag", "Most metres", width).Caption();
+    death.RecordCoins = AddStatRow(column, "Coins", "coin", "Most coins", width).Caption();
+}
+
+void AddFriends(Widget sheet, MenuDeath& death) {
+    const Widget column = AddColumn(AddFittedGroup(sheet, "Fitted", {520, 300}), "Empty", {520, 300}, 6);
     AddIcon(column, "friends", 110);
     AddLabel(column, "Note", "None of your friends has set a score yet.", font::Body.Colored(paint::Muted))
-        .Size(460, 76);
+        .Size(380, 76);
     if (!StorePage::IsAvailable()) return;
     const Widget tile = AddGroup(column, "HouseAd", {300, 100});
     death.houseAd = {tile, AddHouseAdTile(tile)};
 }
 
-/// Each page carries a lit copy of its own tab.
+void AddRecordsPage(Widget page, MenuDeath& death) {
+    constexpr float Inset = 19, InnerWidth = Width - 2 * Inset;
+    constexpr Vec2 TabSize{(InnerWidth - 2 * Gap) / 3, 80};
+    const Widget card = AddCard(page, "Card", {}).Fill();
+    TabbedSheets tabs{death, AddGroup(card, "Tabs").AcrossTop(Inset, TabSize.y, Inset),
+                      AddGroup(card, "Sheets").Fill(Inset, Inset + TabSize.y + Gap, Inset, Inset), TabSize};
+    const Widget own = tabs.Add("LocalLeaderboards", "MY BEST", &MenuDeath::LocalLeaderboardsTabOnClick);
+    const Widget friends = tabs.Add("Leaderboards", "FRIENDS", &MenuDeath::LeaderboardsTabOnClick);
+    const Widget mission = tabs.Add("Missions", "MISSION", &MenuDeath::MissionTabOnClick);
+    death.LocalLeaderboardsTab = own;
+    death.LeaderboardsTab = friends;
+    death.MissionsTab = mission;
+
+    AddOwnRecords(own, death, InnerWidth);
+    AddFriends(friends, death);
+    death.CurrentMission = AddMissionWell(mission, InnerWidth);
+}
+
 void AddPages(Widget safeArea, MenuDeath& death) {
     constexpr Vec2 TabSize{166, 80};
     const Widget tabs = AddGroup(safeArea, "Tabs", {Width, TabSize.y}).At(Anchor::Top, 0, -76);
@@ -69,24 +129,18 @@ void AddPages(Widget safeArea, MenuDeath& death) {
         .SetOffsets({-Width / 2, ButtonsHeight + 2 * Gap + 4}, {Width / 2, -166});
     death.MainPanelParent = pages;
 
-    float x = 0;
-    const auto addPage = [&](const std::string& name, const std::string& caption, void (MenuDeath::*open)()) {
-        AddTab(tabs, name + "Tab", caption, false, TabSize).At(Anchor::Left, x, 0).OnClick(death, open);
-        const Widget page = AddGroup(pages, name);
-        AddTab(page, "OpenTab", caption, true, TabSize).At(Anchor::TopLeft, x, 90).Untouchable();
-        x += TabSize.x + Gap;
-        return page;
-    };
-    const Widget summary = addPage("Main", "SUMMARY", &MenuDeath::MainBtnOnClick);
-    const Widget topRun = addPage("TopRun", "TOP RUN", &MenuDeath::TopRunBtnOnClick).Hidden();
-    const Widget friends = addPage("Highscores", "FRIENDS", &MenuDeath::HighscoresBtnOnClick).Hidden();
+    TabbedSheets sheets{death, tabs, pages, TabSize};
+    const Widget summary = sheets.Add("Main", "SUMMARY", &MenuDeath::MainBtnOnClick);
+    const Widget topRun = sheets.Add("TopRun", "TOP RUN", &MenuDeath::TopRunBtnOnClick);
+    const Widget records = sheets.Add("Highscores", "RECORDS", &MenuDeath::HighscoresBtnOnClick);
     death.MainPanel = summary;
     death.TopRunPanel = topRun;
-    death.HighscoresPanel = friends;
+    death.HighscoresPanel = records;
 
     AddSummary(summary, death);
+    AddEnemyBar(summary, death);
     death.Weekly = AddWeeklyPage(AddGroup(AddCard(topRun, "Card", {}).Fill(), "Board").Fill(14, 12, 14, 20));
-    AddFriendsPage(friends, death);
+    AddRecordsPage(records, death);
 }
 
 void AddOffers(Widget buttons, MenuDeath& death) {
@@ -110,6 +164,7 @@ void AddOffers(Widget buttons, MenuDeath& death) {
 
 void AddButtons(Widget buttons, MenuDeath& death) {
     const Widget ways = AddRow(buttons, "Ways", {Width, WaysHeight}, 4).At(Anchor::Bottom, 0, MainRowHeight + Gap);
+    death.WaysPanel = ways;
     const auto addWay = [&](std::string name, std::string_view icon, std::string caption) {
         return AddNavButton(ways, std::move(name), icon, std::move(caption), Tone::Blue, {98, WaysHeight});
     };
@@ -122,11 +177,15 @@ void AddButtons(Widget buttons, MenuDeath& death) {
     });
     death.SpinButton = addWay("SpinButton", "wheel", "SPIN").OnClick(death, &MenuDeath::ShowDailSpin);
 
+    constexpr Vec2 SideSize{132, MainRowHeight};
     const Widget main = AddRow(buttons, "Main", {Width, MainRowHeight}, Gap).At(Anchor::Bottom);
-    death.HomeButton = AddIconButton(main, "HomeButton", "home", Tone::Blue, {166, MainRowHeight});
-    const Widget play = AddButton(main, "PlayButton", "PLAY", Tone::Green, {Width - 166 - Gap, MainRowHeight});
+    death.HomeButton = AddNavButton(main, "HomeButton", "home", "HOME", Tone::Blue, SideSize);
+    const Widget play =
+        AddButton(main, "PlayButton", "PLAY", Tone::Green, {Width - 2 * (SideSize.x + Gap), MainRowHeight});
     play.Caption().Get<ui::Text>()->style.size = 58;
     death.PlayButton = play;
+    death.ShopButton = AddNavButton(main, "ShopButton", "shop", "SHOP", Tone::Blue, SideSize)
+                           .OnClick(death, &MenuDeath::ShopButtonOnClick);
 }
 
 /// They leave the score undimmed. Their hints lie over the offers, which are not open yet.
@@ -159,8 +218,10 @@ MenuDeath& BuildDeathScreen(Object& canvas) {
     AddBackdrop(panel);
     const Widget safeArea = AddSafeArea(panel);
     const CurrencyBar currencies = AddCurrencyBar(safeArea);
-    death.Coins = currencies.coins.Caption();
-    death.Gems = currencies.gems.Caption();
+    death.Coins = MakeButton(currencies.coins).OnClick(death, &MenuDeath::CoinsOnClick).Caption();
+    death.Gems = MakeButton(currencies.gems).OnClick(death, &MenuDeath::GemsOnClick).Caption();
+    for (const Widget pill : {currencies.coins, currencies.gems})
+        AddIcon(pill, "plus", 28).At(Anchor::BottomLeft, 26, -8);
     AddPages(safeArea, death);
 
     const Widget buttons = AddGroup(safeArea, "Buttons", {Width, ButtonsHeight}).At(Anchor::Bottom, 0, Gap + 4);

@@ -19,7 +19,7 @@ void AddCounters(Widget panel, MenuPlay& hud) {
                                   .At(Anchor::TopRight, -Margin, -22);
     hud.ScoreMultiplierText =
         AddLabel(multiplier, "ScoreMultiplierText", "x1", font::Caption.Colored(paint::Gold)).Fill(6);
-    hud.MultiplierScoreBoost = AddIcon(multiplier, "score_boost", 40).At(Anchor::TopLeft, -14, 16).Pulse(1.2f).Hidden();
+    hud.MultiplierScoreBoost = AddIcon(multiplier, "score_boost", 40).At(Anchor::TopRight, 12, 20).Pulse(1.2f).Hidden();
     hud.ScoreText =
         AddLabel(panel, "ScoreText", "0", font::Title.Sized(60).Right(), 390).At(Anchor::TopRight, -114, -10);
 

@@ -1,6 +1,7 @@
 #include "content/layouts/run/run_layouts.h"
 
 #include "content/layouts/kit/widgets.h"
+#include "content/layouts/run/run_widgets.h"
 #include "game/screens/missions/mission_tab_object.h"
 #include "game/ui/hud/menu_play.h"
 #include "game/ui/run/menu_pause.h"
@@ -9,19 +10,6 @@ namespace tobbin::content {
 namespace {
 
 constexpr float SectionWidth = 520;
-
-MissionTabObject& AddMission(Widget column) {
-    const Widget well = AddWell(column, "Mission", {SectionWidth, 132});
-    auto& tab = well.Add<MissionTabObject>();
-    tab.ParentObject = well;
-    tab.Icon = IconSprite("missions");
-    tab.IconSlot = AddIconTile(well, "missions", Tone::Blue, 100).At(Anchor::Left, 16, 0).Icon();
-    tab.Description = AddLabel(well, "Description", "", font::Body.Left()).Fill(132, 8, 16, 54);
-    const Widget bar = AddBar(well, "Progress", {372, 36}).At(Anchor::BottomRight, -16, 14);
-    tab.ProgressFill = bar.Level();
-    tab.Progress = AddLabel(bar, "Caption", "", font::Tag).Fill();
-    return tab;
-}
 
 Widget AddSection(Widget column, std::string title, float height) {
     const Widget well = AddWell(column, title, {SectionWidth, height});
@@ -36,11 +24,13 @@ void BuildPauseScreen(Object& canvas, MenuPlay& hud) {
     pause.showBanner = true;
     const Popup popup = AddPopup(pause, "PAUSED", {576, 730}, Tone::Blue);
     const Widget column = AddColumn(popup.card.At(0, -20), "Progress", {SectionWidth, 400}).At(Anchor::Top, 0, -60);
-    pause.MissionTabs = {AddMission(column)};
+    pause.MissionTabs = {AddMissionWell(column, SectionWidth)};
 
     const Widget word = AddSection(column, "DAILY WORD", 104);
     hud.PauseWoDBack = word;
     hud.PauseWoDFront = AddRow(word, "Letters", {SectionWidth, 60}, 4).At(Anchor::Bottom, 0, 6);
+    pause.WODOutline = AddLabel(word, "WODOutline", "", font::Caption.Colored(hud.WoDBackColour).Left()).Hidden();
+    pause.WOD = AddLabel(word, "WOD", "", font::Caption.Colored(hud.WoDFrontColour).Left()).Hidden();
 
     const Widget chests =
         AddRow(AddSection(column, "CHESTS", 136), "Slots", {SectionWidth, 88}, 16).At(Anchor::Bottom, 0, 10);

@@ -18,6 +18,8 @@
 namespace tobbin {
 namespace {
 
+constexpr int FirstRunCount = 2;
+
 /// What a layout does to a control. They combine with `|`.
 enum Gate : unsigned { Keep = 0, Show = 1, Hide = 2, Unlock = 4, Lock = 8 };
 constexpr unsigned Open = Show | Unlock, Barred = Show | Lock;
@@ -72,14 +74,18 @@ bool IsOnFirstHouse() {
 }
 
 bool IsShowing(Ref<IMenu> screen) {
-    return screen && screen->Panel->IsActiveInHierarchy();
+    return screen->Panel->IsActiveInHierarchy();
 }
 
 HubProgress CurrentProgress() {
-    const bool canOpenChests = static_cast<bool>(NMenuManager::Manager->m_ChestMenu);
     const Ref<Chest> chest = ChestManager::instance->CurrentOpeningChest;
     return {MenuTutorial::HasBuilt(), IsOnFirstHouse() && MenuTutorial::CanPayFirstBuild(),
-            canOpenChests && chest && chest->IsTutorial()};
+            chest && chest->IsTutorial()};
+}
+
+/// Called every frame, so it writes only a change.
+void SetCompletedTutorial(bool completed) {
+    if (PlayerData::CompletedTutorial != completed) PlayerData::CompletedTutorial = completed;
 }
 
 bool ShouldCharactersGlow(HubStage stage, const MenuMain2& hub) {
@@ -87,7 +93,7 @@ bool ShouldCharactersGlow(HubStage stage, const MenuMain2& hub) {
     if (IsShowing(menus.m_MenuShop)) return false;
     const PlayerState player = csMossaRun::Instance->m_GamePlayer->currentPlayerState;
     const bool idle = player == PlayerState::Idle;
-    const bool affordable = menus.m_MenuCharacterSelect && menus.m_MenuCharacterSelect->isCharacterAffordable;
+    const bool affordable = menus.m_MenuCharacterSelect->isCharacterAffordable;
     const bool worthALook = affordable || !hub.hasOpenedCharSelect;
     switch (stage) {
     case HubStage::HouseBuilt: return idle && affordable && !IsShowing(menus.m_UpgradeMenu);
@@ -102,7 +108,7 @@ bool ShouldCharactersGlow(HubStage stage, const MenuMain2& hub) {
 HubStage HubStageFor(const MenuTutorial& tutorial, const HubProgress& progress) {
     const bool mustBuild = !progress.hasBuilt && progress.canPayBuild;
     if (tutorial.variant == MenuTutorial::HouseFirst) {
-        if (tutorial.deaths < 2) return HubStage::FirstRuns;
+        if (tutorial.deaths < FirstRunCount) return HubStage::FirstRuns;
         if (tutorial.deaths == tutorial.houseDeath) return mustBuild ? HubStage::BuildHouse : HubStage::HouseBuilt;
         return tutorial.deaths == tutorial.chestDeath && progress.holdsTutorialChest ? HubStage::OpenChest
                                                                                      : HubStage::Open;
@@ -116,20 +122,22 @@ HubStage HubStageFor(const MenuTutorial& tutorial, const HubProgress& progress) 
 void GateHubByHistory(MenuMain2& hub) {
     const bool pastFirstDeath = NMenuManager::Manager->m_MenuDeath->firstDeath == 1;
     hub.Mask->SetActive(false);
+    hub.PowerupMask->SetActive(false);
     if (csMossaRun::Instance->hasPlayed == 0) {
         Apply({Unlock, Hide, Show, Hide, Hide}, hub);
     } else if (!pastFirstDeath) {
         Apply({Unlock, Hide, Show, Open, Show}, hub);
     } else if (ChestManager::instance->FirstChest == 0) {
         Apply({Unlock, Show, Show, Open, Show}, hub);
-    } else if (hub.IsFirstCharUpgrade == 1) {
+    } else if (hub.IsFirstCharUpgrade == 1 && !hub.hasOpenedCharSelect) {
+        // A visit to the characters must end this step: with no tutorial variant in force, nothing else would.
         Apply({Lock, Hide, Hide | Lock, Barred, Show}, hub);
         Apply(Unlock, {hub.Characters});
-        hub.Mask->SetActive(IsOnFirstHouse());
+        hub.PowerupMask->SetActive(IsOnFirstHouse());
     } else {
         Apply({Unlock, Show, Open, Open, Open}, hub);
         ShowIfPresent(hub.Friends, true);
-        ShowIfPresent(hub.FreeStuff, true);
+        hub.FreeStuff->SetActive(true);
     }
 }
 
@@ -143,15 +151,15 @@ void GateHubByTutorial(MenuMain2& hub) {
     Apply(GatesAt(stage), hub);
     hub.FirstTimeFinger->SetActive(stage == HubStage::FirstRuns);
     hub.Mask->SetActive(leadsToHouse);
+    hub.PowerupMask->SetActive(false);
     hub.ChestMask->SetActive(stage == HubStage::OpenChest && !IsShowing(menus.m_ChestMenu));
 
     if (tutorial.variant == MenuTutorial::HouseFirst) {
         hub.CharacterSelectGlow->SetActive(ShouldCharactersGlow(stage, hub));
-        const bool done = stage == HubStage::HouseBuilt || stage == HubStage::Open;
-        if (done && !PlayerData::CompletedTutorial) PlayerData::CompletedTutorial = true;
+        if (stage == HubStage::HouseBuilt || stage == HubStage::Open) SetCompletedTutorial(true);
     } else {
         menus.m_MenuDeath->DeathMask->SetActive(leadsToHouse);
-        if (PlayerData::CompletedTutorial == leadsToHouse) PlayerData::CompletedTutorial = !leadsToHouse;
+        SetCompletedTutorial(!leadsToHouse);
     }
 }
 

@@ -7,6 +7,7 @@ namespace tobbin {
 
 class MenuMain2;
 
+/// A step of the menu tutorials, as the hub sees it.
 enum class HubStage {
     Unguided,   ///< The layout by play history stays in force.
     FirstRuns,  ///< Nothing but play.
@@ -18,6 +19,7 @@ enum class HubStage {
     OpenAfterChest,
 };
 
+/// What the player has done, apart from dying.
 struct HubProgress {
     bool hasBuilt = false;
     bool canPayBuild = false; ///< The house tutorial locks the hub only while it can be got through.

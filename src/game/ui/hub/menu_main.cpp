@@ -25,6 +25,7 @@ struct Rider {
     float heading;
 };
 constexpr Rider Girl{1, 2, {0, 0.02f, -5.65f}, 90};
+constexpr int GirlsGlider = 2;
 constexpr Rider Boy{0, 0, {0, 0.02f, -6.13f}, 50};
 
 Object& MakeModel(const Rider& rider) {
@@ -106,13 +107,18 @@ void MenuMain::SlideGroupsIn(float seconds) {
 }
 
 void MenuMain::HideThen(std::function<void()> finishAction) {
-    if (!m_hiding) m_hiding = After(SlideSeconds, std::move(finishAction));
+    if (!m_hiding) m_hiding = StartRoutine(AnimatedHide(std::move(finishAction)));
+}
+
+Routine MenuMain::AnimatedHide(std::function<void()> finishAction) {
+    co_await Seconds(SlideSeconds);
+    finishAction();
 }
 
 void MenuMain::TapToPlayOnClick(bool isGirl) {
     if (std::exchange(m_selectedChar, true)) return;
     Select(isGirl ? Girl : Boy);
-    if (isGirl) PlayerData::GliderSelected = 2;
+    if (isGirl) PlayerData::GliderSelected = GirlsGlider;
     StartRoutine(Play());
     PlayerData::PlayedBefore = true;
 }

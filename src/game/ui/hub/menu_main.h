@@ -20,6 +20,7 @@ public:
     void SettingsButtonOnClick();
     void OnLogoClick();
     void Activate(); ///< Shows the girl.
+    Routine AnimatedHide(std::function<void()> finishAction);
 
     static inline bool ShownMenuBefore = false;
 
@@ -36,7 +37,7 @@ private:
     void DestroyCharacterModels();
     void TapToPlayOnClick(bool isGirl);
     void SlideGroupsIn(float seconds);
-    void HideThen(std::function<void()> finishAction);
+    void HideThen(std::function<void()> finishAction); ///< Unless it is hiding already.
     Routine FakeLoading();
     Routine Play();
 

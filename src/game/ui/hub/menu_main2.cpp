@@ -17,6 +17,7 @@
 #include "game/player/game_player.h"
 #include "game/progression/daily/daily_task_manager.h"
 #include "game/progression/houses/upgrade_go.h"
+#include "game/progression/wallet.h"
 #include "game/screens/characters/menu_character_select.h"
 #include "game/screens/chests/menu_chests.h"
 #include "game/screens/shop/menu_boost.h"
@@ -40,6 +41,12 @@ constexpr float SlideSeconds = 0.4f;
 /// A clock that has been set back counts as the same day.
 bool IsSameDayAsLastCheck() {
     return (Clock::Now() - DailyTaskManager::Manager->TimeOfLastCheck).Days() < 1;
+}
+
+void GrantDailyGems() {
+    constexpr int DailyGems = 5;
+    Wallet::Earn(Currency::Gems, DailyGems);
+    MessageBox::instance->ShowMessageBox("Reward", fmt::format("You've earned {} Gems!", DailyGems));
 }
 
 void WriteAll(const std::vector<Ref<ui::Text>>& labels, int count) {
@@ -86,6 +93,7 @@ void MenuMain2::Show() {
 
 void MenuMain2::Hide() {
     m_createdCharacter = false;
+    MoreTray->SetActive(false);
     IMenu::Hide();
 }
 
@@ -96,8 +104,9 @@ void MenuMain2::StartCameraTransition() {
 void MenuMain2::Update() {
     UpdateCounters();
     if (!Panel->IsActiveInHierarchy()) return;
-    constexpr float LevelExperience = 100;
-    LevelFill->SetFillAmount(Lerp(LevelFill->FillAmount(), PlayerData::CurrentEXP / LevelExperience, 0.26f));
+    constexpr float LevelExperience = 100, GapClosedEachFrame = 0.26f;
+    LevelFill->SetFillAmount(
+        Lerp(LevelFill->FillAmount(), PlayerData::CurrentEXP / LevelExperience, GapClosedEachFrame));
     UnlockNextHouseWhenBuilt();
     UpdateControls();
     GameAudioController::PlayMainMusic();
@@ -116,7 +125,7 @@ void MenuMain2::UpdateCounters() {
 void MenuMain2::UpdateControls() {
     Shop->SetInteractable(!ChestMask->IsActiveSelf());
     CurMultiplier->SetText(std::to_string(GameData::ScoreMultiplier()));
-    if (const auto characters = NMenuManager::Manager->GetCharacterSelect()) characters->CanAffordAnyCharacter();
+    NMenuManager::Manager->GetCharacterSelect()->CanAffordAnyCharacter();
     GateHubByTutorial(*this);
     UpdateArrows();
     UpdateBadges();
@@ -146,25 +155,28 @@ void MenuMain2::TapToPlayOnClick() {
 void MenuMain2::WatchVideoBttnClick() {
     GameAudioController::PlayMenuForward();
     if (IsSameDayAsLastCheck()) {
-        if (const Ref<MenuChests> chests = NMenuManager::Manager->m_ChestMenu) chests->WatchVideoForChest();
+        NMenuManager::Manager->m_ChestMenu->WatchVideoForChest();
     } else {
-        WatchVideoFor(RewardType::DailyGems, "daily_gems");
+        WatchVideoFor(RewardType::DailyGems, "daily_gems", GrantDailyGems);
     }
 }
 
 void MenuMain2::OnBackButtonPressed() {
     if (Mask->IsActiveSelf() || ChestMask->IsActiveSelf() || !IsPanelShowing()) return;
-    NMenuManager& menus = *NMenuManager::Manager;
-    const bool closedPopup = menus.CloseBoardPopup() || menus.CloseMessageBox() ||
-                             (menus.m_MenuBoosts && CloseIfOpen(menus.m_MenuBoosts->Panel)) || CloseIfOpen(SalePopup) ||
-                             CloseIfOpen(DailyTaskManager::Manager->CalendarPopup) || CloseIfOpen(HoverboardPanel);
-    if (closedPopup) return;
-
+    if (CloseTopPopup()) return;
     if (CloseIfOpen(SettingsObject)) {
         PluginInterface::GoogleAdsInstance()->Banner.Hide();
-    } else {
+    } else if (!CloseIfOpen(MoreTray)) {
         AskToQuit();
     }
+}
+
+bool MenuMain2::CloseTopPopup() {
+    NMenuManager& menus = *NMenuManager::Manager;
+    if (menus.CloseBoardPopup() || menus.CloseMessageBox()) return true;
+    const Ref<Object> popups[] = {menus.m_MenuBoosts->Panel, SalePopup, DailyTaskManager::Manager->CalendarPopup,
+                                  HoverboardPanel};
+    return std::ranges::any_of(popups, CloseIfOpen);
 }
 
 void MenuMain2::AskToQuit() {

@@ -38,8 +38,9 @@ public:
     void MoreGamesOnClick();
     void WhatsNewInformation();
     void ShowSalePopup();
-    void WatchVideoBttnClick();
-    void FreeStuffOnClick();
+    void WatchVideoBttnClick(); ///< For a chest or, after a day away, for gems.
+    void FreeStuffOnClick();    ///< Offers a gem for a video.
+    void MoreOnClick();         ///< Opens or shuts `MoreTray`.
 
     // The strip of houses.
     void HouseLeftOnClick();
@@ -47,12 +48,13 @@ public:
     void CloseHouseComingSoonPopup() { HouseLeftOnClick(); }
     void UnlockCurrentHouse(); ///< Early, for keys.
     void ShowHouseUnlocked(std::string_view name, SpritePtr houseSplash);
-    void GoToHouse();
+    void GoToHouse(); ///< Starts a run there, as that house's character.
 
     void OnLogoClick();
     void HideRobotButton();
-    void ChangeAnimation(std::string_view animationName);
+    void ChangeAnimation(std::string_view animationName); ///< Of the character standing in the street.
 
+    // Transitions.
     Routine FakeLoading();
     Routine AnimatedHide(std::function<void()> finishAction);
     Routine MoveBottomButtons(Vec3 position);
@@ -60,11 +62,13 @@ public:
     Ref<ui::Button> TapToPlay, Settings, ShopScreenButton, CurrencyButton, Daily, Characters, Shop;
     Ref<ui::Button> HoverboardButton, LeaderboardPageButton, MissionButton, WatchVideoBttn;
     Ref<ui::Button> SpinWheelButton, BoardsButton, CharacterPopup;
-    Ref<ui::Button> ChestsButton;                ///< Also the chests screen's `OpenWindow`.
-    Ref<ui::Button> FreeGiftButton;              ///< Also the free-gift screen's `OpenMenuBttn`.
-    Ref<Object> FreeStuff, Friends, RobotButton; ///< A layout may leave these out.
-    Ref<Object> Extras;                          ///< What comes and goes with the free-gift button.
-    Ref<Object> SettingsObject;                  ///< The options panel.
+    Ref<ui::Button> ChestsButton;   ///< Also the chests screen's `OpenWindow`.
+    Ref<ui::Button> FreeGiftButton; ///< Also the free-gift screen's `OpenMenuBttn`.
+    Ref<Object> FreeStuff;
+    Ref<Object> Friends, RobotButton; ///< Only a layout for a social network has these.
+    Ref<Object> MoreTray;             ///< The buttons that are wanted less often.
+    Ref<Object> Extras;               ///< What comes and goes with the free-gift button.
+    Ref<Object> SettingsObject;       ///< The options panel.
     Ref<Object> HoverboardPanel, SalePopup, WhatsNewWindow;
     Ref<ui::Text> HoverboardPanelCount;
     Ref<ui::Image> WatchVideoRewardIcon;
@@ -101,6 +105,7 @@ private:
     void UpdateCounters();
     void UpdateControls();
     void UpdateBadges();
+    bool CloseTopPopup();
     void AskToQuit();
     void AnimatedShow();
 

@@ -156,6 +156,12 @@ void MenuMain2::ShowSalePopup() {
     Hide();
 }
 
+void MenuMain2::MoreOnClick() {
+    if (CloseIfOpen(MoreTray)) return GameAudioController::PlayMenuBack();
+    GameAudioController::PlayMenuForward();
+    MoreTray->SetActive(true);
+}
+
 void MenuMain2::FreeStuffOnClick() {
     GameAudioController::PlayMenuForward();
     ReportClick("FreeStuff");

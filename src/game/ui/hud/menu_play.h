@@ -31,7 +31,8 @@ public:
         static void Reset();
 
         void Setup() { EndPowerup(); }
-        void ShowPowerup(float length, PowerUpType type);
+        void StartAnimation(float length, PowerUpType type); ///< Takes a free bar into use, for so many seconds.
+        void ShowPowerup(float length, PowerUpType type);    ///< Refills a bar in use.
         void Advance(float seconds);
         void EndPowerup();
 
@@ -76,7 +77,7 @@ public:
     void SuperBoostButtonOnClick();
     void ScoreBoostButtonOnClick();
     void ActivateHoverboard();
-    void ShowRocketPowerupButton();
+    void ShowRocketPowerupButton(); ///< The super boost's button, bare and unbound.
 
     /// Starts the type's bar, or refills it. With every bar taken by other types, nothing shows.
     void ActivatePowerup(PowerUpType type, float length);

@@ -10,9 +10,12 @@
 namespace tobbin {
 
 void MenuPlay::ActivatePowerup(PowerUpType type, float length) {
-    auto bar = std::ranges::find_if(PowerupFills, [type](const PowerupFill& each) { return each.Shows(type); });
-    if (bar == PowerupFills.end()) bar = std::ranges::find(PowerupFills, false, &PowerupFill::IsActive);
-    if (bar != PowerupFills.end()) bar->ShowPowerup(length, type);
+    for (PowerupFill& bar : PowerupFills) {
+        if (bar.Shows(type)) return bar.ShowPowerup(length, type);
+    }
+    for (PowerupFill& bar : PowerupFills) {
+        if (!bar.IsActive()) return bar.StartAnimation(length, type);
+    }
 }
 
 void MenuPlay::DeactivatePowerup(PowerUpType type) {
@@ -36,6 +39,11 @@ void MenuPlay::PowerupFill::Reset() {
 }
 
 void MenuPlay::PowerupFill::ShowPowerup(float length, PowerUpType type) {
+    StartAnimation(length, type);
+    Log::Debug("Shown Powerup");
+}
+
+void MenuPlay::PowerupFill::StartAnimation(float length, PowerUpType type) {
     m_active = true;
     m_type = type;
     m_baseTime = length;

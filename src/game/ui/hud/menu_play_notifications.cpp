@@ -29,7 +29,7 @@ void MenuPlay::ResetNotifications() {
 }
 
 Routine MenuPlay::ShowQueuedNotifications() {
-    constexpr float SlideSeconds = 0.4f;
+    constexpr float SlideSeconds = 0.4f, SecondsDown = 6, SecondsBetween = 0.8f;
     while (!m_notifications.empty()) {
         NotificationTitle->SetText(m_notifications.front().Title);
         NotificationDescription->SetText(m_notifications.front().Description);
@@ -38,9 +38,9 @@ Routine MenuPlay::ShowQueuedNotifications() {
 
         NotificationObject->SetLocalPosition(OrigNotificationPos);
         QVUtility::TweenPositionEaseInOut(NotificationObject, SlideSeconds, NotificationDropDownPos);
-        co_await Seconds(6);
+        co_await Seconds(SecondsDown);
         QVUtility::TweenPositionEaseInOut(NotificationObject, SlideSeconds, OrigNotificationPos);
-        co_await Seconds(0.8);
+        co_await Seconds(SecondsBetween);
     }
 }
 

@@ -17,8 +17,10 @@
 #include "game/progression/houses/tobbin_run_houses.h"
 #include "game/progression/houses/upgrade_go.h"
 #include "game/progression/missions/achievements.h"
+#include "game/progression/missions/mission.h"
 #include "game/progression/missions/zt_mission_manager.h"
 #include "game/screens/chests/menu_chests.h"
+#include "game/screens/missions/mission_tab_object.h"
 #include "game/ui/boxes/message_box.h"
 #include "game/ui/menu_tutorial.h"
 #include "game/ui/n_menu_manager.h"
@@ -81,6 +83,7 @@ void MenuDeath::Show() {
     m_PlayerObject = MakeRunModel();
     m_PlayerObject->SetLocalScale(0.7f);
     ShowSummary();
+    ShowRecords();
 
     firstDeath = tobbin::Settings::GetInt("FirstDeath");
     ChestManager::instance->FirstChest = tobbin::Settings::GetInt("TutChest");
@@ -124,6 +127,13 @@ void MenuDeath::ShowSummary() {
     m_tally = StartRoutine(AnimatedShow());
 }
 
+void MenuDeath::ShowRecords() {
+    RecordScore->SetText(FormatN0(GameData::BestScore));
+    RecordDistance->SetText(FormatN0(PlayerData::FurthestDistance.Get()));
+    RecordCoins->SetText(FormatN0(PlayerData::MostCoins.Get()));
+    CurrentMission->UpdateWithMission(Mission::InSlot(0), true);
+}
+
 void MenuDeath::ShowOffers() {
     const bool tutorialsOver = MenuTutorial::Current().IsOver();
     const TobbinRunHouses& house = *csMossaRun::Instance->houses.at(csMossaRun::Instance->houseID);
@@ -137,7 +147,8 @@ void MenuDeath::ShowOffers() {
 }
 
 void MenuDeath::RefreshAwards() {
-    for (const int award : {4, 6, 7, 9, 10, 11, 12, 13, 14, 15}) ZTMissionManager::Manager->UpdateMission(award);
+    constexpr int AwardsFedByRuns[] = {4, 6, 7, 9, 10, 11, 12, 13, 14, 15}; // Places in the list of awards.
+    for (const int award : AwardsFedByRuns) ZTMissionManager::Manager->UpdateMission(award);
 }
 
 void MenuDeath::OfferPromoChest() {
@@ -168,7 +179,7 @@ void MenuDeath::UltimateChestPromo() {
 void MenuDeath::OpenPromoChest(Ref<Chest> chest) {
     GameAudioController::PlayStar();
     ChestManager::instance->CurrentOpeningChest = chest;
-    if (const Ref<MenuChests> chests = NMenuManager::Manager->m_ChestMenu) chests->OpenChest();
+    NMenuManager::Manager->m_ChestMenu->OpenChest();
 }
 
 void MenuDeath::MakeCharacter(int id, int costume) {

@@ -7,6 +7,7 @@
 namespace tobbin {
 
 class Chest;
+class MissionTabObject;
 class QVAdRenderer;
 class WeeklyPage;
 struct MenuTutorial;
@@ -14,6 +15,7 @@ struct MenuTutorial;
 /// Ends a run: counts the death, tallies the score, and leads to another run or to the screens between runs.
 class MenuDeath : public IMenu {
 public:
+    /// The tile that advertises our other games.
     struct HouseAdParts {
         void ClickAd();
 
@@ -34,12 +36,12 @@ public:
     void BoostsBttnClicked();
     void ShowDailSpin();
     void ShopButtonOnClick();
-    void GoToShop();
-    void MoreCoinsButtonOnClick();
+    void GoToShop();               ///< Leaves no screen showing, so no button has it.
+    void MoreCoinsButtonOnClick(); ///< Asks for a screen that this game lacks, so no button has it.
 
     // Rewarded videos.
     void FreeCoins();
-    void CoinsRewarded();
+    void CoinsRewarded(); ///< The video of FreeCoins has paid.
     void DoubleCoinOnClick();
     void FreeStuffButton_OnClick();
     void GemOnClick();
@@ -62,7 +64,7 @@ public:
     void ConnectButtonOnClick();
     void AddFriendsMethod();
     void HideFacebook();
-    void Reset();
+    void Reset(); ///< Forgets the list of friends.
 
     // The tally is only for show: the run has been saved before this screen opens.
     Routine AnimatedShow();
@@ -73,23 +75,26 @@ public:
     Routine ProcessNewEnemyHits();
 
     Ref<ui::Button> HomeButton, PlayButton, ChestsButton, BuildButton, HouseBuildingBtn, HouseBuildingBannerBttn;
-    Ref<ui::Button> CharacterSelectBtn, CharacterSelectBtn2, boostBttn, Settings, BuyBoards, SpinButton;
+    Ref<ui::Button> CharacterSelectBtn, CharacterSelectBtn2, boostBttn, Settings, BuyBoards, SpinButton, ShopButton;
     Ref<ui::Button> Free500Coins, DoubleCoinButton;
     Ref<ui::Button> MainMenuBoostBttn, MainMenuChestBttn; ///< The hub's, clicked for the player after going home.
     Ref<Object> DeathMask, ChestMask, PlayMask, HomeOnlyMask, DeathScreenChestMask;
     Ref<Object> CoinsPanel, HousePanel, DeathCoinsPanel;
     Ref<Object> MainPanel, HighscoresPanel, TopRunPanel;
     Ref<Object> MissionsTab, LocalLeaderboardsTab, LeaderboardsTab;
-    Ref<Object> FacebookPanel, FacebookPanel2;
+    Ref<Object> FacebookPanel, FacebookPanel2; ///< Only a layout for a social network has these.
+    Ref<Object> WaysPanel;                     ///< Holds the buttons to the other screens.
     Ref<Object> MainPanelParent, ButtonPanel;
     Ref<Object> NewBest; ///< Shown for a run that beat the best score.
     Ref<ui::Text> ScoreValue, DistanceValue, CoinsValue, BestValue, Coins, Gems;
+    Ref<ui::Text> RecordScore, RecordDistance, RecordCoins;
+    Ref<MissionTabObject> CurrentMission;
     Ref<WeeklyPage> Weekly;
     HouseAdParts houseAd;
 
     Ref<Object> CharacterBikeHolder; ///< Where the run's character idles.
 
-    Ref<Animator> EnemyTaskCompleteAnimator;
+    Ref<Animator> EnemyTaskCompleteAnimator; ///< On the enemy bar, which is hidden until the enemies are counted.
     Ref<ui::Image> EnemiesFill;
     Ref<ui::Text> minEnemies, enemiesHit;
 
@@ -105,6 +110,7 @@ private:
     void CountDeath();
     void OfferPromoChest();
     void ShowSummary();
+    void ShowRecords();
     void ShowOffers();
     void RefreshAwards();
     void ShowPage(Ref<Object> page, std::string_view name);
@@ -127,7 +133,7 @@ private:
     void LockButtonsByDeathCount();
 
     Routine TallyScores();
-    Routine CountUp(Ref<ui::Text> label, int total);
+    Routine CountUp(Ref<ui::Text> label, int total, int snapWithin = 0);
     void GiveEnemyChest();
     void LayOutAfterEnemies();
     void UpdateEnemyFill();

@@ -72,7 +72,7 @@ void MenuDeath::PlayButtonOnClick() {
     if (tutorial.deaths < tutorial.houseDeath) Analytics::LogEvent("menu_tutorials", "step", "PlayAgain");
 
     const int deathsBetweenVisits = RemoteConfig::GetInt("DeathsBeforeCharSelect");
-    if (Menus().m_MenuCharacterSelect && deathsBetweenVisits != 0 && tutorial.deaths % deathsBetweenVisits == 0) {
+    if (deathsBetweenVisits != 0 && tutorial.deaths % deathsBetweenVisits == 0) {
         VisitCharacterSelect();
     } else {
         RunAgain();
@@ -86,8 +86,8 @@ void MenuDeath::RunAgain() {
     menus.PopMenu(false);
     menus.RestartGame();
     menus.DisplayPlayMenu();
-    if (menus.m_MenuMissions) menus.m_MenuMissions->HideInbetweenRunLower();
-    if (menus.m_MenuCharacterSelect) menus.m_MenuCharacterSelect->HideInbetweenRunLower();
+    menus.m_MenuMissions->HideInbetweenRunLower();
+    menus.m_MenuCharacterSelect->HideInbetweenRunLower();
     menus.m_MenuPlay->Panel->SetActive(true);
 }
 
@@ -97,7 +97,7 @@ void MenuDeath::VisitCharacterSelect() {
     menus.PopMenu(false);
     menus.m_MenuCharacterSelect->ShowInbetweenRunLower();
     menus.DisplayCharacterSelect();
-    if (menus.m_MenuMissions) menus.m_MenuMissions->ShowInbetweenRunLower();
+    menus.m_MenuMissions->ShowInbetweenRunLower();
 }
 
 void MenuDeath::UnlockButtonOnClick() {
@@ -217,8 +217,7 @@ void MenuDeath::TopRunBtnOnClick() {
 
 void MenuDeath::ShowTab(Ref<Object> tab, std::string_view name) {
     ReportClick(name);
-    for (const Ref<Object>& each : {MissionsTab, LeaderboardsTab, LocalLeaderboardsTab})
-        ShowIfPresent(each, each == tab);
+    for (const Ref<Object>& each : {MissionsTab, LeaderboardsTab, LocalLeaderboardsTab}) each->SetActive(each == tab);
 }
 
 void MenuDeath::MissionTabOnClick() {

@@ -49,7 +49,7 @@ Routine MenuDeath::TallyScores() {
     const int distance = GameData::DistanceThisRun, coins = GameData::CoinsCollectedOnRun;
     const bool newBest = GameData::HitHighscore;
 
-    co_await CountUp(ScoreValue, SaturateToInt(GameData::ScoreThisRun));
+    co_await CountUp(ScoreValue, SaturateToInt(GameData::ScoreThisRun), 1);
     if (newBest) {
         GameAudioController::PlayHighScore();
         for (float waited = 0; waited < FanfareSeconds;) {
@@ -66,12 +66,13 @@ Routine MenuDeath::TallyScores() {
     GameData::HasSeenDeathScreenThisRun = true;
 }
 
-/// Takes two thirds of a second whatever the total, or less at one a frame.
-Routine MenuDeath::CountUp(Ref<ui::Text> label, int total) {
+/// Takes two thirds of a second whatever the total, or less at one a frame. The last `snapWithin` are skipped.
+Routine MenuDeath::CountUp(Ref<ui::Text> label, int total, int snapWithin) {
     constexpr double TotalsPerSecond = 1.5;
     RestartTallySound();
     for (int shown = 0; shown < total;) {
         shown += std::clamp(SaturateToInt(total * TotalsPerSecond * Time::Delta()), 1, total - shown);
+        if (total - shown <= snapWithin) shown = total;
         label->SetText(FormatN0(shown));
         co_await NextFrame();
     }
@@ -93,6 +94,7 @@ Routine MenuDeath::AnimatedHide(std::function<void()> finishAction) {
 }
 
 Routine MenuDeath::ProcessNewEnemyHits() {
+    SetShown(EnemyTaskCompleteAnimator, true);
     EnemyTaskCompleteAnimator->Play("New State");
     m_enemiesTarget = 0;
     EnemiesFill->SetFillAmount(0);

@@ -55,8 +55,8 @@ void MenuDeath::LeadToChestThenHouse(const MenuTutorial& tutorial) {
 }
 
 void MenuDeath::ShowOnlyButton(Ref<ui::Button> button, Ref<Object> mask) {
-    for (const Ref<ui::Button>& each : {PlayButton, HomeButton, ChestsButton, boostBttn, HouseBuildingBtn})
-        SetShown(each, each == button);
+    for (const Ref<ui::Button>& each : {PlayButton, HomeButton, ShopButton}) SetShown(each, each == button);
+    WaysPanel->SetActive(false);
     SetCharacterButtonsUsable(false);
     SetRunButtonsUsable(true);
     PlayMask->SetActive(button == PlayButton);
@@ -67,7 +67,8 @@ void MenuDeath::ShowOnlyButton(Ref<ui::Button> button, Ref<Object> mask) {
 
 void MenuDeath::OpenLayout(bool charactersUsable) {
     SetCharacterButtonsUsable(charactersUsable);
-    for (const Ref<ui::Button>& each : {PlayButton, HomeButton, boostBttn}) SetShown(each, true);
+    for (const Ref<ui::Button>& each : {PlayButton, HomeButton, ShopButton}) SetShown(each, true);
+    WaysPanel->SetActive(true);
     DeathMask->SetActive(false);
     HomeOnlyMask->SetActive(false);
 }
@@ -92,9 +93,7 @@ void MenuDeath::LockButtonsByDeathCount() {
     const bool open = MenuTutorial::Current().IsOver();
     if (open) SetRunButtonsUsable(true);
     SetCharacterButtonsUsable(open);
-    Settings->SetInteractable(open);
-    BuyBoards->SetInteractable(open);
-    SpinButton->SetInteractable(open);
+    for (const Ref<ui::Button>& each : {Settings, BuyBoards, SpinButton, ShopButton}) each->SetInteractable(open);
 }
 
 } // namespace tobbin

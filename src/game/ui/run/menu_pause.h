@@ -22,7 +22,7 @@ public:
     void UpdateAllMissionTabs() { UpdateMissionTabA(); }
     void UpdateMissionTabA();
 
-    /// Writes the daily word with the letters found over it, for a layout that has the two labels.
+    /// Writes the daily word in `WODOutline`, and the letters found over it in `WOD`.
     void PositionWOD();
 
     Ref<ui::Button> ResumeButton, HomeButton, ShopButton, SettingsButton;

@@ -64,6 +64,7 @@ void MenuResurrection::Show() {
 
     m_resurrectionCost = RevivePrice(GameData::BoughtResurrectionsThisRun);
     GemsCostText->SetText(FormatN0(m_resurrectionCost));
+    ButtonSaveMe->SetInteractable(GameData::CurrencyThree >= m_resurrectionCost);
     m_Showing = true;
 
     if (PlayerData::TimesDied == RemoteConfig::GetInt("FirstAdDeath")) {
@@ -148,7 +149,8 @@ void MenuResurrection::HandOver() {
     } else {
         GamePlayer::m_GamePlayer->OnMenuResurrect();
     }
-    StartRoutine(BlockCamera());
+    StopRoutine(m_cameraBlock);
+    m_cameraBlock = StartRoutine(BlockCamera());
 }
 
 Routine MenuResurrection::BlockCamera() {

@@ -20,13 +20,13 @@ public:
     void ButtonVideoOnClick();
     void ButtonTutorialOnClick(); ///< Revives for nothing.
     void TapToSkipOnClick();
-    void VideoWatched();
+    void VideoWatched(); ///< Revives, if the video was the one asked for here.
 
     /// Declines: on to the death screen, by way of an interstitial when one is due.
     void BackButtonOnClick();
 
     Routine AnimatedHide(std::function<void()> finishAction);
-    Routine ResumeGame();
+    Routine ResumeGame(); ///< At the end of the frame.
 
     Ref<Object> SaveMePanel;
     Ref<Object> LoadingAd;      ///< Shows in place of the offer while an interstitial opens.
@@ -44,10 +44,10 @@ private:
     Routine PayWithKeys();
     Routine ReviveForFree();
     Routine BlockCamera();
-    void HandOver();
+    void HandOver(); ///< Gives the run back to the player.
     void ShowInterstitial();
 
-    RoutineHandle m_countdown;
+    RoutineHandle m_countdown, m_cameraBlock;
     int m_resurrectionCost = 1;
     float m_timeInCountdown = 0;
     bool m_Showing = false;   ///< The offer is open.
