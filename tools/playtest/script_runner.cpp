@@ -147,7 +147,7 @@ std::span<const ScriptRunner::Command> ScriptRunner::Commands() {
 
         {"screen", true, [](Self, Line) { Print(DescribeScreen()); }},
         {"events", false, [](Self self, Line) { PrintAndForget(self.m_events); }},
-        {"sounds", false, [](Self self, Line) { PrintAndForget(self.m_sounds); }},
+        {"sounds", false, [](Self self, Line) { Print(Json(std::exchange(self.m_sounds, {}))); }},
         {"addresses", false, [](Self self, Line) { PrintAndForget(self.m_addresses); }},
         {"shot", true, [](Self self, Line line) { self.m_driver.Shot(line.Text()); }},
         {"bench", true, [](Self self, Line line) {

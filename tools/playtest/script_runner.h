@@ -58,7 +58,7 @@ private:
     std::optional<Autopilot> m_autopilot;
     std::filesystem::path m_folder; ///< Of the script being run.
     Json m_events = Json::array();
-    Json m_sounds = Json::array();
+    std::vector<std::string> m_sounds; ///< Not as JSON, whose allocations `bench` would count as the game's.
     Json m_addresses = Json::array();
     bool m_wasKilled = false;
 };

@@ -3,6 +3,7 @@
 #include "engine/render/mesh.h"
 #include "game/control/cs_mossa_run.h"
 #include "game/control/game_data.h"
+#include "game/player/game_player.h"
 #include "game/player/track_physics.h"
 #include "game/world/cells/st_cell.h"
 #include "game/world/obstacles/kx_obstacle.h"
@@ -73,9 +74,10 @@ void TrackView::Look(float distance) {
     m_stepLength = cellsPerStep * GameConstants::CellSpacing;
 
     m_z.clear();
+    const float rearmost = GamePlayer::RearmostZ();
     float cellStart = GameData::PlayerCurrentCell->CellPosition.z - GameConstants::CellSpacing / 2;
     for (float t = GameData::PlayerTimer; static_cast<float>(m_z.size()) * m_stepLength < distance; t += cellsPerStep) {
-        m_z.push_back(std::max(cellStart + t * GameConstants::CellSpacing, GameConstants::StartPosZ));
+        m_z.push_back(std::max(cellStart + t * GameConstants::CellSpacing, rearmost));
         if (t < 1) continue;
         t = 0;
         cellStart += GameConstants::CellSpacing;

@@ -44,6 +44,7 @@ void csMossaRun::CreatePowerups() {
 
 void csMossaRun::CreateObstacles(const CellPtr& cell) {
     if (!cell->TileDefinition) return;
+    cell->m_ObstacleList.reserve(cell->TileDefinition->Obstacles.size());
     for (const KXObstacleDefinition& record : cell->TileDefinition->Obstacles) {
         const Ref<QVManagedSceneObject> mesh = CreateMeshForObstacleType(record.Type);
         if (!mesh) continue;
@@ -58,6 +59,7 @@ void csMossaRun::CreateCoinsFromObstacle(stCell& cell, Object& parent, Vec3 posi
 
 void csMossaRun::CreateCoins(const CellPtr& cell) {
     if (!cell || !cell->TileDefinition) return;
+    cell->m_Coins.reserve(cell->m_Coins.size() + cell->TileDefinition->CoinLocations.size());
     for (const Vec3& offset : cell->TileDefinition->CoinLocations) {
         cell->m_Coins.push_back(m_CoinManager->SpawnCoin(cell->CellPosition + offset));
     }

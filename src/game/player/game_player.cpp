@@ -30,6 +30,10 @@ constexpr float LongestStep = 1.0f / 60;
 constexpr float SampleSpacing = 0.016f; // Seconds of path between collision samples.
 constexpr int StartOfRunDistance = 30;  // The boost buttons are offered until here.
 
+// How far below the probe's origin the ground still counts as underfoot.
+constexpr float GroundReach = 0.6f;
+constexpr float GroundReachWhenPulledDown = 0.75f;
+
 } // namespace
 
 GamePlayer::GamePlayer() {
@@ -51,8 +55,9 @@ void GamePlayer::OnCreate() {
 void GamePlayer::Start() {
     InputManager& input = *InputManager::Instance;
     input.TouchSwipe.Add(this, &GamePlayer::OnSwipeReceived);
-    input.TouchTap.Add(this, [this](const Touch&) { NMenuManager::Manager->TapGlider(currentPlayerState); });
+    input.TouchTap.Add(this, [this](const Touch&) { OnTapReceived(); });
     input.TouchDoubleTap.Add(this, [this](const Touch&) { OnDoubleTap(); });
+    input.BoardKeyPressed.Add(this, &GamePlayer::OnBoardKey);
     csSmoothFollow::UpdateCameraAngle(1);
 }
 
@@ -81,10 +86,7 @@ void GamePlayer::OnUpdate() {
 }
 
 void GamePlayer::UpdatePlayer() {
-    if (Time::Now() >= m_jumpingEndsAt) {
-        jumping = false;
-        m_jumpingEndsAt = Infinity;
-    }
+    if (Time::Now() >= m_jumpingEndsAt) StopJumping();
     if (currentPlayerState == PlayerState::Running && !Hud().IsPanelShowing()) Hud().Show();
     CountPlayTime();
     if (m_IsInResurrectionMenu) return;
@@ -97,7 +99,7 @@ void GamePlayer::UpdatePlayer() {
 
     Mission::UpdateCurrentTile();
     CalculateStep();
-    if (inPipe) CheckInPipe(m_lastSamplePosition);
+    if (inPipe) CheckInPipe(previousPlayerPos);
     if (inPipe) CheckInPipe(PlayerTransform->Position());
     UpdateCollisions();
     playerAnim->UpdateAnimationSpeeds(PlayerUpdateTimeMultiplier);
@@ -116,7 +118,7 @@ void GamePlayer::CountPlayTime() {
         if (DailyTaskManager::WordAvailable()) dailyLetterTimePlayed += dT;
     }
     if (!IsOnGround()) {
-        m_timeInAir += dT;
+        timeInAir += dT;
         Achievements::AddProgressToSpecificAchievements(Achievements::AirTimePosition, dT);
     }
 }
@@ -140,11 +142,12 @@ void GamePlayer::IterativeUpdate(float dT) {
 // The path is sampled so that a long frame cannot skip a coin or an obstacle. Its end is the next frame's first sample.
 void GamePlayer::UpdateCollisions() {
     const Vec3 end = PlayerTransform->Position();
-    if (std::exchange(m_sweepsAreStale, false)) m_lastFramePosition = m_lastSamplePosition = end;
+    if (std::exchange(m_sweepsAreStale, false)) m_PreviousPositionForCoinCalc = previousPlayerPos = end;
 
     const int samples = std::max(QVUtility::RoundFloatToInt(Time::Delta() / SampleSpacing), 1);
     for (int i = 0; i < samples; ++i) {
-        const Vec3 sample = Lerp(m_lastFramePosition, end, static_cast<float>(i) / static_cast<float>(samples));
+        const Vec3 sample =
+            Lerp(m_PreviousPositionForCoinCalc, end, static_cast<float>(i) / static_cast<float>(samples));
         UpdateCoins(sample);
         UpdateCoinRings(sample);
         CheckCollectable(sample);
@@ -155,7 +158,7 @@ void GamePlayer::UpdateCollisions() {
 
     playerPowerups.UpdatePowerups(Time::Delta());
     if (helmetController && helmetController->UpdateHelmet(Time::Delta())) HideHoverboard();
-    m_lastFramePosition = end;
+    m_PreviousPositionForCoinCalc = end;
     UpdateDistance();
 }
 
@@ -163,8 +166,8 @@ void GamePlayer::SettleOnGround() {
     constexpr float SinkSpeed = 3;
     Vec3 body = PlayerTransform->Position();
     RayHit ground;
-    Physics::Raycast({body.x, body.y + PlayerMovement::RayHeight, Position.z - 1}, Axis::Down, ground, 1000,
-                     TrackMask::Ground);
+    Physics::Raycast({body.x, body.y + PlayerMovement::RayHeight, Position.z - 1}, Axis::Down, ground,
+                     PlayerRay::Length, TrackMask::Ground);
     body.y = std::max(body.y - SinkSpeed * Time::Delta(), ground.point.y);
     PlayerTransform->SetPosition(body);
 }
@@ -196,7 +199,7 @@ void GamePlayer::CheckState() {
     case PlayerState::Grinding:
     case PlayerState::SuperBoost: break;
     case PlayerState::Flying:
-        if (playerMovement.m_PlayerJumpVelocity <= 0 && m_canGenerateFlyCoins) CreateCoinRings(false);
+        if (playerMovement.m_PlayerJumpVelocity <= 0 && canGenerateFlyCoins) CreateCoinRings(false);
         break;
     case PlayerState::DeathRocket:
         if (m_rocketLaysCoins && playerAnim->IsRidingDeathRocket()) CreateCoinRings(true);
@@ -228,19 +231,23 @@ void GamePlayer::CheckScaffold() {
 }
 
 void GamePlayer::CheckRoof() {
+    constexpr float Headroom = 2.5f;
     RayHit above;
-    clippingRoof = Physics::Raycast(PlayerTransform->Position() + Vec3(0, 0.1f, 0), Axis::Up, above, 2.5f) &&
+    clippingRoof = Physics::Raycast(PlayerTransform->Position() + Vec3(0, 0.1f, 0), Axis::Up, above, Headroom) &&
                    Contains(above.collider->Self().Name(), "Roof");
 }
 
 void GamePlayer::UpdateStumble() {
+    constexpr float Recovery = 2;     // A second.
+    constexpr float WidestWobble = 3; // Degrees.
+    constexpr float WobbleEasing = 15;
     if (m_Stumble <= 0) return;
     if (!onSlide) StumbleParticles->SetActive(true);
-    m_Stumble = std::max(m_Stumble - Time::Delta() * PlayerUpdateTimeMultiplier * 2, 0.0f);
+    m_Stumble = std::max(m_Stumble - Time::Delta() * PlayerUpdateTimeMultiplier * Recovery, 0.0f);
 
-    const float wobble = Random::Range(-3 * m_Stumble, 3 * m_Stumble);
-    m_stumbleRot = Lerp(m_stumbleRot, wobble, Time::Delta() * 15) - m_stumbleRot;
-    Camera::Main()->Self().Rotate({0, m_stumbleRot, 0});
+    const float wobble = Random::Range(-WidestWobble * m_Stumble, WidestWobble * m_Stumble);
+    stumbleRot = Lerp(stumbleRot, wobble, Time::Delta() * WobbleEasing) - stumbleRot;
+    Camera::Main()->Self().Rotate({0, stumbleRot, 0});
 }
 
 void GamePlayer::SmoothTiltingStart() {
@@ -250,7 +257,7 @@ void GamePlayer::SmoothTiltingStart() {
 }
 
 bool GamePlayer::IsOnGround() {
-    const float reach = ShouldInstaDrop() ? 0.75f : 0.6f;
+    const float reach = ShouldInstaDrop() ? GroundReachWhenPulledDown : GroundReach;
     const RayHit& ground = playerMovement.m_GroundRayCast;
     return ground.collider && TagOf(ground) != "Roof" && ground.distance <= reach;
 }

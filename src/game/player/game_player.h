@@ -34,7 +34,7 @@ public:
 
     static constexpr int CardsPerChest = 10;
     static constexpr float SpringJumpMod = 2;      ///< Times the speed of a jump.
-    static constexpr float SuperBoostSpeed = 15;   ///< Times the run speed.
+    static constexpr float helicopterSpeed = 15;   ///< Times the run speed.
     static constexpr float SuperBoostWindDown = 2; ///< Its last seconds, in which the player can jump and slide.
 
     /// Running when there is no player.
@@ -45,16 +45,19 @@ public:
 
     // The frame step.
     void OnUpdate();
-    bool IsOnGround();
+    bool IsOnGround();      ///< By the last step's ground probe. It also refreshes onSlide.
     bool ShouldInstaDrop(); ///< On slides, hills and rails the player is pulled down to the surface.
-    void CheckAudio();
+    void CheckAudio();      ///< Keeps the sound of riding, grinding or flying in step.
     void UpdateBackPlanePosition();
 
     // Motion. The directions are those of travel.
     Vec3 Vec3Forward() const;
     Vec3 Vec3Right() const;
     Vec3 Vec3Left() const { return -Vec3Right(); }
-    Vec3 ReOrient(Vec3 vector) const;
+    Vec3 ReOrient(Vec3 vector) const; ///< From a north-bound cell's axes to the current cell's.
+
+    /// However early its timer is, the player stands no further back than this.
+    static float RearmostZ();
 
     /// Forgets the path run so far, after the player has been put somewhere else.
     void RestartSweeps();
@@ -64,9 +67,11 @@ public:
 
     // Swipes.
     void OnSwipeReceived(SwipeDirection direction);
-    void Stumble(bool left, bool playAnim);
-    void OnJump();
+    void OnTapReceived();
+    void Stumble(bool left, bool playAnim); ///< Slows the run and shakes the camera for half a second.
+    void OnJump();                          ///< Jumps now if it can; on the way down, at the landing.
     void ApplyJumpForce(bool doubleJump, float jumpMod);
+    void resetTime(); ///< Starts the clocks of a jump.
     static float WorkOutMaxJumpHeight(float velocity);
 
     // Collisions and pickups.
@@ -78,13 +83,13 @@ public:
     /// `forceDeath` abandons the run with no death screen. `instantKill` goes through the shield.
     void KillPlayer(bool forceDeath, Ref<Object> hitObject, bool instantKill);
     void OpenResurrectionPrompt();
-    void OnMenuResurrect();
+    void OnMenuResurrect(); ///< Half a second later the run goes on, on a new track.
     bool CanUseResurrect() const;
 
     /// Ends the run, banks it and shows what follows it. Once a run.
     void SendToDeathMenu();
-    void SavePlayerData();
-    static void SaveToPrefs();
+    void SavePlayerData();     ///< Adds the run's results to the profile.
+    static void SaveToPrefs(); ///< Stores what is left of the boards, head starts and rockets.
     void MuteRocket(bool mute);
 
     // Flight.
@@ -93,8 +98,8 @@ public:
     void SetupGlider() { SetupHoverboardHolder(); }
 
     // The hoverboard.
-    void ActivateHoverboard();
-    void HideHoverboard();
+    void ActivateHoverboard(); ///< Spends a board and mounts it, if one may be ridden now.
+    void HideHoverboard();     ///< Dismounts, and starts the cooldown.
     bool IsShielded() const;
     void OnDoubleTap(); ///< Shows the board button if it may be used.
 
@@ -102,15 +107,17 @@ public:
     std::optional<SwipeDirection> TaughtMove() const;
 
     // Creation and reset.
-    void CreatePlayer();
+    void CreatePlayer(); ///< For a new run, in the first cell.
     void CreateCharacterModel(bool fromMenu);
-    void ResetPlayerData();
+    void ResetPlayerData(); ///< Clears what a run has built up: speed, power-ups, grace and tutorial holds.
     void CleanupPlayerObjects();
     static void AddExperience(int amount);
     static void LevelUp();
-    Routine ChangeAnimation();
+    Routine ChangeAnimation(); ///< To another idle clip, after five seconds.
 
     Ref<Object> GetPlayerObject() const { return PlayerTransform; }
+    PlayerAnimation* getPlayerAnim() const { return playerAnim.get(); }
+    PlayerMovement& getPlayerMovement() { return playerMovement; }
 
     // Set by the scene.
     Ref<BMXCharaceBikeManager> CharacterBikeManager;
@@ -182,11 +189,6 @@ protected:
     void Start() override;
 
 private:
-    /// The moves that a swipe may make.
-    struct Gates {
-        bool left = true, right = true, jump = true, slide = true;
-    };
-
     // The frame step.
     void UpdatePlayer();
     void CountPlayTime();
@@ -208,14 +210,18 @@ private:
     float ApplyStateSpeed(float speed, float dT);
     void UpdatePosition(float dT);
     void PlaceOnTrack();
-    void UpdateCamera(float dT);
+    void AimCamera(float dT);
+    void UpdateLeanCamera(float dT);
     void UpdateShadow();
     void UpdateDistance();
 
     // Swipes.
     void UpdateGates();
     void ChangeLane(bool left);
-    void CheckSideWall();
+    void CheckLeft(Vec3 position) { CheckSideWall(position, true); }
+    void CheckRight(Vec3 position) { CheckSideWall(position, false); }
+    void CheckSideWall(Vec3 position, bool left);
+    void StopJumping();
 
     // Collisions.
     void CalculateForwardCollisionForPosition(Vec3 position);
@@ -267,12 +273,13 @@ private:
     Routine StopFlyingNow();
     void EndFlight(float secondsFlown);
     void CreateCoinRings(bool fromDeathRocket);
-    void StepCoinLine();
+    void StepCoinLine(bool isFirstOfFlight);
     void StartSuperBoost();
     Routine EndSuperBoost();
     void EndSuperBoostProtection();
 
     // The hoverboard.
+    void OnBoardKey();
     bool MayUseBoardButton();
     void SetupHoverboardHolder();
     void UpdateBoardButton();
@@ -294,45 +301,51 @@ private:
     void AttachAccessories();
     void StartChaseCamera();
 
+    // The objects of this run.
     Ref<csSmoothFollow> m_CameraSmoothFollow;
-    Ref<Object> m_PlayerHoverBoard, m_PlayerDeathRocket, m_PlayerShadow, m_speedStreaks;
-    Ref<Object> m_boardHolder; ///< Lifts the character while the board is out.
-    Vec3 m_shadowScale{1};
+    Ref<Object> m_PlayerHoverBoard, m_PlayerDeathRocket, m_PlayerShadow, m_HillSpeedParticlesObject;
+    Ref<Object> boardHolder; ///< Lifts the character while the board is out.
+    Vec3 shadowScale{1};
 
-    Gates m_gates;
-    std::vector<QueueableAction> m_ActionQueue;
+    // Swipes and jumps.
+    bool canSwipeLeft = true, canSwipeRight = true, canJump = true, canSlide = true; ///< The tutorial shuts them.
+    std::vector<QueueableAction> m_ActionQueue; ///< Jumps asked for on the way down.
     bool m_MovingLeft = false;
-    bool m_canDoubleJump = true;
+    bool canDoubleJump = true;
+    float JumpStartTime = 0;
     float m_jumpingEndsAt = Infinity;
-    float m_timeInAir = 0;
-    float m_Stumble = 0; ///< From 1 at a stumble down to 0.
-    float m_stumbleRot = 0;
-    float m_lerpCameraX = 0;
-    float m_yRotation = 0;
+    float timeInAir = 0;
+    float m_Stumble = 0;   ///< From 1 at a stumble down to 0.
+    float stumbleRot = 0;  ///< The camera's last wobble, in degrees.
+    float lerpCameraX = 0; ///< The camera's lean toward the player's lane.
+    float yRotation = 0;
 
-    Vec3 m_lastFramePosition;  ///< Where this frame's samples start.
-    Vec3 m_lastSamplePosition; ///< Where the next forward ray starts.
+    // Collisions.
+    Vec3 m_PreviousPositionForCoinCalc; ///< Where this frame's samples start.
+    Vec3 previousPlayerPos;             ///< Where the next forward ray starts.
     bool m_sweepsAreStale = true;
-    Ref<Collider> m_pipeCollider;
+    Ref<Collider> pipeCollider;
 
-    ObstacleAnimation m_deathAnim = ObstacleAnimation::DEFAULT;
+    // Crash and revive.
+    ObstacleAnimation deathAnim = ObstacleAnimation::DEFAULT;
     bool m_IsInResurrectionMenu = false;
     bool m_runIsOpen = false; ///< Started, and neither banked nor abandoned.
-    float m_rocketSpeed = 10;
+    float rocketSpeed = 10;   ///< What boostMult eases toward on the rocket.
     bool m_rocketLaysCoins = false;
     RoutineHandle m_reviving;
 
+    // Flight and the super boost.
     RoutineHandle m_glide;
-    bool m_canGenerateFlyCoins = false;
-    bool m_firstCoins = false; ///< The first line of this flight has been laid.
-    float m_timeSinceLastCoin = 0;
-    int m_coinLineStep = 0;
-    float m_coinLineX = 0;
-    float m_coinLineStride = 0;
-
+    bool canGenerateFlyCoins = false;
+    bool firstCoins = false; ///< The first line of this flight has been laid.
+    float timeSinceLastCoin = 0;
+    int thiscoinspawnindex = 0;        ///< How far the lines are through staying in a lane and crossing to the next.
+    float xPos = 0;                    ///< Of the last line.
     bool m_superBoostProtects = false; ///< The controller's invincibility is the super boost's doing.
-    float m_boardCooldownLeft = 0;
-    bool m_cooldownActive = false;
+
+    // The hoverboard.
+    bool cooldownActive = false;
+    float currentBoardCDTime = 0; ///< Seconds left of the cooldown.
 };
 
 } // namespace tobbin

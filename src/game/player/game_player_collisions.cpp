@@ -17,7 +17,13 @@
 namespace tobbin {
 namespace {
 
-constexpr float RayLength = 1000;
+// How near a thing ahead must be to count as met.
+constexpr float CentreReach = 0.2f;
+constexpr float SideReach = 1;
+constexpr float PipeReach = 0.1f;
+constexpr Vec3 SideProbe{0, 0, 0.9f};
+
+constexpr float SettledInLane = 0.15f; // From the lane's middle.
 
 bool PassesThroughObstacles(PlayerState state) {
     return state == PlayerState::SuperBoost || state == PlayerState::DeathRocket || state == PlayerState::Dead ||
@@ -30,33 +36,34 @@ void GamePlayer::CalculateForwardCollisionForPosition(Vec3 position) {
     if (!PassesThroughObstacles(currentPlayerState)) {
         const LayerMask mask = playerMovement.m_PlayerSlide > 0 ? TrackMask::ForwardWhileSliding : TrackMask::Forward;
         const Vec3 lift = playerMovement.m_PlayerJumpVelocity > 0 ? PlayerRay::RisingLift : Vec3();
-        const bool isChangingLane = std::abs(playerMovement.m_tilt - playerMovement.m_TargetTilt) > 0.15f;
+        const bool isChangingLane = std::abs(playerMovement.m_tilt - playerMovement.m_TargetTilt) > SettledInLane;
         const bool hitBoth = !isChangingLane || LeadingSideMeetsObstacle(position, lift, mask);
 
         RayHit ahead;
         if (const Ref<Object> inside = csMossaRun::Instance->CheckIfCollides(position + PlayerRay::Centre + lift)) {
             CheckFrontRayTran(*inside, hitBoth);
-        } else if (Physics::Raycast(m_lastSamplePosition + PlayerRay::Centre + lift, Vec3Forward(), ahead, RayLength,
-                                    mask) &&
-                   IsReached(ahead, position + PlayerRay::Centre, 0.2f)) {
+        } else if (Physics::Raycast(previousPlayerPos + PlayerRay::Centre + lift, Vec3Forward(), ahead,
+                                    PlayerRay::Length, mask) &&
+                   IsReached(ahead, position + PlayerRay::Centre, CentreReach)) {
             CheckFrontRayTran(ahead.collider->Self(), hitBoth);
         }
         CheckSlideIntoPipe(position);
     }
-    m_lastSamplePosition = position;
+    previousPlayerPos = position;
 }
 
 bool GamePlayer::LeadingSideMeetsObstacle(Vec3 position, Vec3 lift, LayerMask mask) const {
     const Vec3 side = position + (m_MovingLeft ? PlayerRay::Left : PlayerRay::Right);
     RayHit ahead;
-    return (Physics::Raycast(side + lift, Vec3Forward(), ahead, RayLength, mask) && IsReached(ahead, side, 1)) ||
-           csMossaRun::Instance->CheckIfCollides(side + lift + Vec3(0, 0, 0.9f));
+    return (Physics::Raycast(side + lift, Vec3Forward(), ahead, PlayerRay::Length, mask) &&
+            IsReached(ahead, side, SideReach)) ||
+           csMossaRun::Instance->CheckIfCollides(side + lift + SideProbe);
 }
 
 // Within reach, or on the stretch run since the last sample.
 bool GamePlayer::IsReached(const RayHit& hit, Vec3 sampleOrigin, float reach) const {
     return hit.distance < reach ||
-           glm::distance(hit.point, sampleOrigin) < glm::distance(m_lastSamplePosition, sampleOrigin);
+           glm::distance(hit.point, sampleOrigin) < glm::distance(previousPlayerPos, sampleOrigin);
 }
 
 void GamePlayer::CheckSlideIntoPipe(Vec3 position) {
@@ -67,34 +74,35 @@ void GamePlayer::CheckSlideIntoPipe(Vec3 position) {
     if (IsOnGround() && !onSlide) SlideParticles->SetActive(true);
 
     RayHit ahead;
-    if (Physics::Raycast(m_lastSamplePosition + PlayerRay::Centre, Vec3Forward(), ahead, RayLength,
+    if (Physics::Raycast(previousPlayerPos + PlayerRay::Centre, Vec3Forward(), ahead, PlayerRay::Length,
                          TrackMask::Forward) &&
-        IsReached(ahead, position + PlayerRay::Centre, 0.1f) && ParentTagOf(ahead.collider->Self()) == "Pipe") {
+        IsReached(ahead, position + PlayerRay::Centre, PipeReach) && ParentTagOf(ahead.collider->Self()) == "Pipe") {
         EnterPipe(ahead.collider->Self());
     }
 }
 
 void GamePlayer::EnterPipe(Object& pipe) {
     inPipe = true;
-    m_pipeCollider = pipe.Get<BoxCollider>();
+    pipeCollider = pipe.Get<BoxCollider>();
 }
 
 void GamePlayer::CheckInPipe(Vec3 position) {
     // The feet are level with the pipe's floor, where rounding could put them just outside.
     constexpr Vec3 Probe{0, 0.001f, 0.1f};
-    inPipe = m_pipeCollider && m_pipeCollider->IsLive() && m_pipeCollider->WorldBounds().Contains(position + Probe);
+    inPipe = pipeCollider && pipeCollider->IsLive() && pipeCollider->WorldBounds().Contains(position + Probe);
 }
 
 // Without `hitBoth` the player only clipped the obstacle while leaving its lane: it still harms, but does not react.
 void GamePlayer::CheckFrontRayTran(Object& struck, bool hitBoth) {
-    if (struck.Tag() == "HarmlessObstacle" || struck.Tag() == "Grind") return;
-
     const Ref<Object> obstacle = hitBoth ? struck.Parent() : nullptr;
+    const bool isInert = struck.Tag() == "HarmlessObstacle" || struck.Tag() == "Grind";
     const bool isHarmful = !MeetHarmless(struck);
+    if (isInert) return;
+
     if (hitBoth) {
         if (const auto smash = obstacle ? obstacle->Get<SmashObstacle>() : nullptr) smash->OnHit(true);
         const auto custom = obstacle ? obstacle->Get<ObstacleOverride>() : nullptr;
-        m_deathAnim = custom ? custom->animationToPlay : ObstacleAnimation::DEFAULT;
+        deathAnim = custom ? custom->animationToPlay : ObstacleAnimation::DEFAULT;
         if (isHarmful)
             GameAudioController::PlayObstacleHit(custom ? custom->hitSoundToPlay : ObstacleHitSound::DEFAULT);
     }
@@ -155,7 +163,7 @@ void GamePlayer::SmashTunnelBlock() {
 void GamePlayer::OnJumpLanded(const RayHit& ground) {
     Springing = false;
     if (IsOnHelicopter(currentPlayerState)) return;
-    m_canDoubleJump = true;
+    canDoubleJump = true;
 
     if (currentPlayerState != PlayerState::Dead) playerAnim->JumpLand();
     if (currentPlayerState != PlayerState::Dead && currentPlayerState != PlayerState::DeathRocket) {
@@ -167,7 +175,7 @@ void GamePlayer::OnJumpLanded(const RayHit& ground) {
         MeetGround(ground);
     }
     canJumpLand = false;
-    m_timeInAir = 0;
+    timeInAir = 0;
 }
 
 void GamePlayer::MeetGround(const RayHit& ground) {
@@ -182,7 +190,7 @@ void GamePlayer::MeetGround(const RayHit& ground) {
     } else if (tag == "RoadWorks") {
         if (!skims) FallInto(ground.collider->Self(), ObstacleAnimation::HIT_DUCK, false);
     } else if (canJumpLand) {
-        GameAudioController::PlayLand(m_timeInAir);
+        GameAudioController::PlayLand(timeInAir);
     }
 }
 
@@ -197,7 +205,7 @@ void GamePlayer::FallInWater(const RayHit& ground) {
 }
 
 void GamePlayer::FallInto(Object& hazard, ObstacleAnimation animation, bool instantKill) {
-    m_deathAnim = animation;
+    deathAnim = animation;
     if (!GameData::IsInvincible) KillPlayer(false, hazard, instantKill);
 }
 

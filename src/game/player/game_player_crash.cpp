@@ -24,6 +24,21 @@ namespace {
 
 constexpr float EarlyDeathSeconds = 10;
 constexpr float DeathAnimationSeconds = 1.6f;
+constexpr float ReviveSeconds = 0.5f;
+constexpr float GraceNeedsTimer = 0.3f;
+
+// The death rocket's ride, in order. The times are seconds.
+namespace Rocket {
+constexpr float RideSpeed = 4;
+constexpr float CountdownTime = 1.25f;
+constexpr float LiftOffVelocity = 3;
+constexpr float TimeBeforeCoins = 2;
+constexpr float TimeWithCoins = 8;
+constexpr float StalledSpeed = 0.1f;
+constexpr float StallTime = 0.05f;
+constexpr float FallTime = 2;
+constexpr float ScoreBonus = 0.1f;
+} // namespace Rocket
 
 void CheckWhichCharacterUsed() {
     constexpr MissionType ById[] = {MissionType::RideAsMax, MissionType::RideAsLeon, MissionType::RideAsJosh,
@@ -34,12 +49,7 @@ void CheckWhichCharacterUsed() {
 
 void ReportCauseOfDeath(const Object& obstacle) {
     std::string cause = fmt::format("{}_{}", CurrentTileName(), obstacle.Name());
-    std::ranges::replace_if(
-        cause,
-        [](char c) {
-            return Contains(" :-.$#[]/", {&c, 1});
-        },
-        '_');
+    for (const char reserved : std::string_view(" :-.$#[]/")) std::ranges::replace(cause, reserved, '_');
     Analytics::LogEvent("Died", "deathtile", cause);
 }
 
@@ -116,9 +126,9 @@ void GamePlayer::Die(Ref<Object> hitObject) {
 Routine GamePlayer::PlayDeathAnimation() {
     m_PlayerShadow->SetActive(false);
     GrindSparkParticles->SetActive(false);
-    ShowIfPresent(m_speedStreaks, false);
+    ShowIfPresent(m_HillSpeedParticlesObject, false);
     currentPlayerState = PlayerState::Dead;
-    playerAnim->PlayDeathAnim(m_deathAnim);
+    playerAnim->PlayDeathAnim(deathAnim);
     csMossaRun::Instance->StopObstacleMovement();
 
     co_await RunSeconds(DeathAnimationSeconds);
@@ -127,11 +137,15 @@ Routine GamePlayer::PlayDeathAnimation() {
 
 // A crash within the grace of a revive is revived again for nothing.
 void GamePlayer::AfterDeath(bool mayOfferRevive) {
-    if (GameData::IsResurrectionActive) {
-        CurrentCell()->RezUsedOnCell = true;
-        HasEarnedRevives() ? OnMenuResurrect() : SendToDeathMenu();
+    const bool isInGrace = GameData::IsResurrectionActive;
+    if (isInGrace) CurrentCell()->RezUsedOnCell = true;
+
+    if (isInGrace && HasEarnedRevives()) {
+        OnMenuResurrect();
+    } else if (!isInGrace && mayOfferRevive && GameConstants::UsingGems()) {
+        OpenResurrectionPrompt();
     } else {
-        mayOfferRevive&& GameConstants::UsingGems() ? OpenResurrectionPrompt() : SendToDeathMenu();
+        SendToDeathMenu();
     }
 }
 
@@ -145,33 +159,33 @@ void GamePlayer::RideDeathRocket() {
 
 Routine GamePlayer::StartRocketUp() {
     NMenuManager::Manager->ShowDeathRocketTilt();
-    m_rocketSpeed = 4;
+    rocketSpeed = Rocket::RideSpeed;
     GameAudioController::PlayDeathRocketStart();
-    co_await RunSeconds(1.25f);
+    co_await RunSeconds(Rocket::CountdownTime);
     if (!IsRunUnderWay()) co_return;
 
     m_PlayerHoverBoard->SetParent(nullptr);
-    playerMovement.m_PlayerJumpVelocity = 3;
+    playerMovement.m_PlayerJumpVelocity = Rocket::LiftOffVelocity;
     co_await EndRocket();
 }
 
 Routine GamePlayer::EndRocket() {
-    co_await RunSeconds(2);
+    co_await RunSeconds(Rocket::TimeBeforeCoins);
     m_rocketLaysCoins = true;
-    co_await RunSeconds(8);
+    co_await RunSeconds(Rocket::TimeWithCoins);
     m_rocketLaysCoins = false;
     if (!IsRunUnderWay()) co_return;
 
-    m_rocketSpeed = 0.1f;
+    rocketSpeed = Rocket::StalledSpeed;
     playerMovement.EndDeathRocket(*playerAnim);
-    co_await RunSeconds(0.05f);
+    co_await RunSeconds(Rocket::StallTime);
     NMenuManager::Manager->HideDeathRocketTilt();
     playerMovement.m_PlayerJumpVelocity = GameConstants::PlayerFallGravity;
-    co_await RunSeconds(2);
+    co_await RunSeconds(Rocket::FallTime);
     if (!IsRunUnderWay()) co_return;
 
     currentPlayerState = PlayerState::Dead;
-    GameData::AddScoreToRun(GameData::ScoreThisRun * 0.1f);
+    GameData::AddScoreToRun(GameData::ScoreThisRun * Rocket::ScoreBonus);
     GameAudioController::PlayDeathRocketLand();
     co_await RunSeconds(DeathAnimationSeconds);
     if (IsRunUnderWay()) AfterDeath(true);
@@ -196,7 +210,7 @@ void GamePlayer::OnMenuResurrect() {
 
 Routine GamePlayer::WaitForResurrection() {
     NMenuManager::Manager->OpenResurrectionWhiteBack();
-    co_await RunSeconds(0.5f);
+    co_await RunSeconds(ReviveSeconds);
     if (!IsRunUnderWay()) co_return;
     NMenuManager::Manager->CloseResurrectionWhiteBack();
 
@@ -218,10 +232,11 @@ Routine GamePlayer::WaitForResurrection() {
 void GamePlayer::ActivatePaidResurrection() {
     GameData::IsResurrectionActive = true;
     m_PlayerDirection = CurrentCell()->CellDirection;
-    m_PlayerHoverBoard->SetParent(m_boardHolder ? m_boardHolder : PlayerTransform, false);
+    m_PlayerHoverBoard->SetParent(boardHolder ? boardHolder : PlayerTransform, false);
     m_PlayerHoverBoard->SetLocalPosition({});
     m_PlayerHoverBoard->SetLocalRotation({});
     ResetPlayerHeight();
+    playerAnim->StopGlide(); // A crash on the way up leaves the glider open.
     playerAnim->m_playerAnimationState = PlayerAnimation::AnimationState::RUNNING;
     NMenuManager::Manager->OnResurrectionUsed();
 }
@@ -235,7 +250,7 @@ void GamePlayer::UpdateResurrectionTimers() {
     GameData::ResurrectionTimeLeft -= Time::Delta();
     if (GameData::ResurrectionTimeLeft > 0) return;
 
-    if (GameData::PlayerTimer < 0.3f) {
+    if (GameData::PlayerTimer < GraceNeedsTimer) {
         OnUsedResurrection();
     } else {
         CurrentCell()->RezUsedOnCell = true;

@@ -105,11 +105,11 @@ void GamePlayer::CreateRunObjects() {
                                                    *GrindSparkParticles, *SmokeParticles);
 
     m_PlayerShadow = Instantiate(ShadowTemplate, HomePosition);
-    m_shadowScale = m_PlayerShadow->LocalScale();
+    shadowScale = m_PlayerShadow->LocalScale();
 
     if (!HillSpeedParticlesObject) return;
-    m_speedStreaks = Instantiate(HillSpeedParticlesObject, PlayerTransform);
-    m_speedStreaks->SetActive(false);
+    m_HillSpeedParticlesObject = Instantiate(HillSpeedParticlesObject, PlayerTransform);
+    m_HillSpeedParticlesObject->SetActive(false);
 }
 
 void GamePlayer::AttachAccessories() {
@@ -144,9 +144,9 @@ void GamePlayer::ResetGameValues() {
     Position = {};
     boostMult = 1;
     dead = jumping = checkSides = canJumpLand = Springing = inPipe = false;
-    m_canGenerateFlyCoins = m_firstCoins = m_rocketLaysCoins = false;
-    m_canDoubleJump = true;
-    m_lerpCameraX = 0;
+    canGenerateFlyCoins = firstCoins = m_rocketLaysCoins = false;
+    canDoubleJump = true;
+    lerpCameraX = 0;
     m_ActionQueue.clear();
     ResetPlayerHeight();
     RestartSweeps();
@@ -172,7 +172,7 @@ void GamePlayer::ResetPlayerData() {
 
     ClearPowerups();
     EndSuperBoostProtection();
-    m_cooldownActive = false;
+    cooldownActive = false;
 
     for (Ref<Object>& card : TutorialCards) Discard(card);
     TutorialCards.clear();
@@ -191,7 +191,7 @@ void GamePlayer::CleanupPlayerObjects() {
     Discard(m_PlayerShadow);
     Discard(m_PlayerHoverBoard);
     Discard(PlayerTransform);
-    m_boardHolder = nullptr;
+    boardHolder = nullptr;
 
     gameCamera.Cleanup();
     m_CameraSmoothFollow->target = nullptr;

@@ -19,6 +19,20 @@ namespace {
 constexpr float CoinsStopBeforeLanding = 1.8f; // Seconds.
 constexpr float CoinLineInterval = 0.125f;
 constexpr int LinesInOneLane = 4; // After the one that arrives there.
+
+/// Where a line lies after each of the three strides of a crossing, in units from the middle.
+struct Crossing {
+    int stride;
+    float from, to;
+};
+constexpr Crossing Crossings[] = {{0, 1.5f, 1}, {1, 1, 0.5f}, {2, 0.5f, 0}, {1, 0.5f, 1}, {2, 1, 1.5f}};
+constexpr int LastStride = 2;
+
+// From the player to where a line is laid.
+constexpr Vec3 LineAheadOfGlider{0, 0.4f, 40};
+constexpr Vec3 LineAheadOfRocket{0, 0.5f, 50};
+constexpr int CoinsPerLine = 2;
+
 constexpr float SuperBoostSeconds = 4;
 constexpr float SuperBoostGrace = 1.5f;
 
@@ -41,7 +55,7 @@ Routine GamePlayer::OpenGlider() {
     }
     playerAnim->m_playerAnimationState = PlayerAnimation::AnimationState::FLYING;
     currentPlayerState = PlayerState::Flying;
-    m_canGenerateFlyCoins = true;
+    canGenerateFlyCoins = true;
     gliderTimeRemaining = GlideSeconds();
 
     co_await RunSeconds(0.1f);
@@ -58,7 +72,7 @@ void GamePlayer::StartGlide() {
 Routine GamePlayer::StopFlying() {
     const float seconds = GlideSeconds();
     for (gliderTimeRemaining = seconds; gliderTimeRemaining > 0; gliderTimeRemaining -= RunDelta()) {
-        if (gliderTimeRemaining < CoinsStopBeforeLanding) m_canGenerateFlyCoins = false;
+        if (gliderTimeRemaining < CoinsStopBeforeLanding) canGenerateFlyCoins = false;
         co_await NextFrame{};
         if (!IsRunUnderWay()) co_return;
     }
@@ -84,7 +98,7 @@ Routine GamePlayer::StopFlyingNow() {
 
 void GamePlayer::EndFlight(float secondsFlown) {
     gliderTimeRemaining = 0;
-    m_canGenerateFlyCoins = m_firstCoins = false;
+    canGenerateFlyCoins = firstCoins = false;
     Mission::AddProgressToMissions(MissionType::SecondsInClouds, secondsFlown);
 
     NMenuManager& menus = *NMenuManager::Manager;
@@ -103,38 +117,41 @@ void GamePlayer::EndFlight(float secondsFlown) {
 }
 
 void GamePlayer::CreateCoinRings(bool fromDeathRocket) {
-    m_timeSinceLastCoin += Time::Delta();
-    if (m_firstCoins && m_timeSinceLastCoin <= CoinLineInterval) return;
-    m_timeSinceLastCoin = 0;
+    timeSinceLastCoin += Time::Delta();
+    if (firstCoins && timeSinceLastCoin <= CoinLineInterval) return;
+    timeSinceLastCoin = 0;
     if (!CurrentCell()->TileDefinition) return;
 
-    StepCoinLine();
+    StepCoinLine(!std::exchange(firstCoins, true));
     const CellPtr& current = GameData::PlayerCurrentCell;
     const CellPtr cell = GameData::PlayerTimer > 0.5f ? current->Neighbour(enCellDir::North) : current;
-    const Vec3 ahead = GameData::PlayerPosition + (fromDeathRocket ? Vec3(0, 0.5f, 50) : Vec3(0, 0.4f, 40));
-    if (cell)
-        CoinCurveGenerator::GenerateCurve({m_coinLineX, ahead.y, ahead.z}, cell, *GameCoinManager::GetInstance(), 2);
+    if (!cell) return;
+    const Vec3 ahead = GameData::PlayerPosition + (fromDeathRocket ? LineAheadOfRocket : LineAheadOfGlider);
+    CoinCurveGenerator::GenerateCurve({xPos, ahead.y, ahead.z}, cell, *GameCoinManager::GetInstance(), CoinsPerLine);
 }
 
 // Five lines lie in a lane, and then three cross to the next: from the sides to the middle, or from there either way.
-void GamePlayer::StepCoinLine() {
-    constexpr float Stride = PlayerMovement::LaneWidth / 3;
-    const int step = m_coinLineStep++;
-    if (!std::exchange(m_firstCoins, true)) {
-        // A flight that would begin in mid-crossing begins in any lane.
-        if (step < LinesInOneLane) return;
-        m_coinLineStep = 0;
-        m_coinLineX = PlayerMovement::LaneWidth * static_cast<float>(Random::Range(-1, 2));
+// The pattern carries over from one flight to the next.
+void GamePlayer::StepCoinLine(bool isFirstOfFlight) {
+    const int step = thiscoinspawnindex++;
+    if (isFirstOfFlight) {
+        if (step != LinesInOneLane + 1) return;
+        thiscoinspawnindex = 0;
+        xPos = PlayerMovement::LaneWidth * static_cast<float>(Random::Range(-1, 2));
         return;
     }
-    if (step < LinesInOneLane) return;
 
-    if (step == LinesInOneLane) {
-        const bool goesRight = m_coinLineX == 0 ? Random::Range(0, 2) == 1 : m_coinLineX < 0;
-        m_coinLineStride = goesRight ? Stride : -Stride;
+    const int stride = std::min(step - LinesInOneLane, LastStride);
+    if (stride == LastStride) thiscoinspawnindex = 0;
+    if (stride == 0 && xPos == 0) {
+        xPos = Random::Range(0, 2) == 0 ? -0.5f : 0.5f;
+        return;
     }
-    m_coinLineX += m_coinLineStride;
-    if (step == LinesInOneLane + 2) m_coinLineStep = 0;
+    for (const Crossing& crossing : Crossings) {
+        if (crossing.stride != stride || crossing.from != std::abs(xPos)) continue;
+        xPos = std::copysign(crossing.to, xPos);
+        return;
+    }
 }
 
 void GamePlayer::StartSuperBoost() {
@@ -152,7 +169,7 @@ Routine GamePlayer::EndSuperBoost() {
             RecycleAll(cell->m_Coins, CoinDestroyReason::DEFAULT);
             RecycleAll(cell->m_FlyingCoins, CoinDestroyReason::DEFAULT);
         }
-        boostMult = SuperBoostSpeed;
+        boostMult = helicopterSpeed;
         co_await NextFrame{};
         if (!IsRunUnderWay()) co_return;
     }

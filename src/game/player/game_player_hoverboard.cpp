@@ -16,7 +16,7 @@ namespace tobbin {
 void GamePlayer::ActivateHoverboard() {
     canDoubleTap = MayUseBoardButton();
     OnDoubleTap();
-    if (!canDoubleTap || !CurrentCell() || m_cooldownActive || !helmetController) return;
+    if (!canDoubleTap || !CurrentCell() || cooldownActive || !helmetController) return;
     if (currentPlayerState == PlayerState::Flying || currentPlayerState == PlayerState::DeathRocket) return;
 
     if (const std::string_view tile = CurrentTileName(); tile.starts_with("Tutorial") && tile.ends_with("DoubleTap")) {
@@ -31,11 +31,17 @@ void GamePlayer::ActivateHoverboard() {
     SetupHoverboardHolder();
 }
 
+// The key does what the button does, and only while the button could be pressed.
+void GamePlayer::OnBoardKey() {
+    if (GameData::GameState != GameState::Playing || GameData::IsPaused) return;
+    if (Hud().HoverboardBtn->AcceptsInput()) Hud().ActivateHoverboard();
+}
+
 bool GamePlayer::MayUseBoardButton() {
     const bool isPlaying = GameData::GameState == GameState::Playing && currentPlayerState != PlayerState::Dead;
     if (isPlaying && PlayerData::CompletedTutorial) {
         return currentPlayerState != PlayerState::DeathRocket && !IsOnHelicopter(currentPlayerState) &&
-               !Hud().PowerupsActive() && !m_cooldownActive;
+               !Hud().PowerupsActive() && !cooldownActive;
     }
 
     Hud().FingerTap->SetActive(false);
@@ -53,29 +59,29 @@ void GamePlayer::OnDoubleTap() {
 }
 
 void GamePlayer::SetupHoverboardHolder() {
-    if (!m_boardHolder) m_boardHolder = PlayerTransform->AddChild("Board holder");
+    if (!boardHolder) boardHolder = PlayerTransform->AddChild("Board holder");
 
     const auto parts = PlayerTransform->Children();
     for (Object* part : std::vector(parts.begin(), parts.end())) {
-        if (part != m_boardHolder.Get()) part->SetParent(m_boardHolder, false);
+        if (part != boardHolder.Get()) part->SetParent(boardHolder, false);
     }
-    m_boardHolder->SetLocalPosition({0, 0.1f, 0});
+    boardHolder->SetLocalPosition({0, 0.1f, 0});
     playerAnim->StartHoverboard();
 }
 
 void GamePlayer::HideHoverboard() {
-    if (!m_boardHolder) return;
-    m_cooldownActive = true;
-    m_boardCooldownLeft = HoverboardCoolDown;
-    m_boardHolder->SetLocalPosition({});
+    if (!boardHolder) return;
+    cooldownActive = true;
+    currentBoardCDTime = HoverboardCoolDown;
+    boardHolder->SetLocalPosition({});
     if (currentPlayerState != PlayerState::Dead) playerAnim->StopHoverboard();
 }
 
 void GamePlayer::UpdateBoardButton() {
-    m_cooldownActive = m_cooldownActive && m_boardCooldownLeft >= 0;
-    canDoubleTap = !m_cooldownActive;
-    if (m_cooldownActive) m_boardCooldownLeft -= Time::Delta();
-    if (m_cooldownActive || Hud().PauseButton->Self().IsActiveInHierarchy()) OnDoubleTap();
+    cooldownActive = cooldownActive && currentBoardCDTime >= 0;
+    canDoubleTap = !cooldownActive;
+    if (cooldownActive) currentBoardCDTime -= Time::Delta();
+    if (cooldownActive || Hud().PauseButton->Self().IsActiveInHierarchy()) OnDoubleTap();
 }
 
 } // namespace tobbin

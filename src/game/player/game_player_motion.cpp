@@ -68,37 +68,36 @@ float GamePlayer::ApplyStateSpeed(float speed, float dT) {
         if (NextCell() && NextCell()->cellSubTheme == enCellSubTheme::Tunnel) StartRoutine(StopFlyingNow());
         break;
     case PlayerState::SuperBoost:
-        boostMult = Lerp(boostMult, GameData::SuperBoostTime < SuperBoostWindDown ? 1 : SuperBoostSpeed, easing);
-        ShowIfPresent(m_speedStreaks, true);
+        boostMult = Lerp(boostMult, GameData::SuperBoostTime < SuperBoostWindDown ? 1 : helicopterSpeed, easing);
+        ShowIfPresent(m_HillSpeedParticlesObject, true);
         break;
     case PlayerState::DeathRocket:
-        boostMult = Lerp(boostMult, m_rocketSpeed, easing);
-        ShowIfPresent(m_speedStreaks, false);
+        boostMult = Lerp(boostMult, rocketSpeed, easing);
+        ShowIfPresent(m_HillSpeedParticlesObject, false);
         return boostMult * RocketBaseSpeed;
     default:
         const bool isSmashing = TunnelBoost || GameData::IsBoosting;
         boostMult = isSmashing ? Lerp(boostMult, SmashBoost, easing) : 1;
-        ShowIfPresent(m_speedStreaks, isSmashing);
+        ShowIfPresent(m_HillSpeedParticlesObject, isSmashing);
         break;
     }
     return speed * boostMult;
 }
 
 void GamePlayer::UpdatePosition(float dT) {
-    if (IsCompassPoint(m_PlayerDirection)) m_yRotation = Heading(m_PlayerDirection);
+    if (IsCompassPoint(m_PlayerDirection)) yRotation = Heading(m_PlayerDirection);
     PlaceOnTrack();
     playerMovement.UpdatePlayerMovement(dT, *this, *playerAnim);
 
-    const float roll = currentPlayerState == PlayerState::Flying     ? playerMovement.gliderRot
-                       : currentPlayerState == PlayerState::Halfpipe ? playerMovement.bikeRot
-                                                                     : 0;
+    float roll = 0;
+    if (currentPlayerState == PlayerState::Flying) roll = playerMovement.gliderRot;
+    if (currentPlayerState == PlayerState::Halfpipe) roll = playerMovement.bikeRot;
     PlayerTransform->SetPosition(Position);
-    PlayerTransform->SetEulerAngles({playerMovement.GetXRot(), m_yRotation, roll});
+    PlayerTransform->SetEulerAngles({playerMovement.GetXRot(), yRotation, roll});
     Position.x = 0;
 
-    UpdateCamera(dT);
-    if (checkSides) CheckSideWall();
-    UpdateShadow();
+    AimCamera(dT);
+    UpdateLeanCamera(dT);
     if (GameData::IsSuperBoosting) StartSuperBoost();
     SmokeParticles->Self().SetPosition({0, 1, Position.z - 1.8f});
 }
@@ -111,11 +110,19 @@ void GamePlayer::PlaceOnTrack() {
             Vec3Forward() * (GameData::PlayerTimer * GameConstants::CellSpacing - GameConstants::CellSpacing / 2);
     }
     Position.y = 0;
-    Position.z = std::max(Position.z, GameConstants::StartPosZ);
+    Position.z = std::max(Position.z, RearmostZ());
 }
 
-void GamePlayer::UpdateCamera(float dT) {
-    constexpr float LeanShare = 0.9f;
+// A run starts at the door of the house. A revive has all of its cell to run through, but for what the camera sees
+// behind the player.
+float GamePlayer::RearmostZ() {
+    constexpr float SeenBehind = 1.5f;
+    const stCell& cell = *CurrentCell();
+    if (cell.CellType != enCellType::Resurect) return GameConstants::StartPosZ;
+    return cell.CellPosition.z - GameConstants::CellSpacing / 2 + SeenBehind;
+}
+
+void GamePlayer::AimCamera(float dT) {
     const GameCamera::Subject subject{
         .position = Position,
         .state = currentPlayerState,
@@ -128,9 +135,15 @@ void GamePlayer::UpdateCamera(float dT) {
         .tunnelBoost = TunnelBoost,
     };
     gameCamera.UpdatePosition(subject, Euler(csMossaRun::Instance->CameraRotOffset), dT, *m_CameraSmoothFollow);
+}
 
-    m_lerpCameraX = Lerp(m_lerpCameraX, playerMovement.m_tilt * LeanShare, dT * GameConstants::CameraXLevelDamping);
-    gameCamera.Translate({m_lerpCameraX * LeanShare, 0, 0});
+void GamePlayer::UpdateLeanCamera(float dT) {
+    constexpr float LeanShare = 0.9f;
+    lerpCameraX = Lerp(lerpCameraX, playerMovement.m_tilt * LeanShare, dT * GameConstants::CameraXLevelDamping);
+    gameCamera.Translate({lerpCameraX * LeanShare, 0, 0});
+
+    if (checkSides) m_MovingLeft ? CheckLeft(PlayerTransform->Position()) : CheckRight(PlayerTransform->Position());
+    UpdateShadow();
 }
 
 void GamePlayer::UpdateShadow() {
@@ -141,7 +154,7 @@ void GamePlayer::UpdateShadow() {
         return;
     }
     m_PlayerShadow->SetPosition(ground.point + Vec3(0, 0.01f, 0));
-    m_PlayerShadow->SetLocalScale(m_shadowScale * (ground.distance - PlayerMovement::RayHeight + 1));
+    m_PlayerShadow->SetLocalScale(shadowScale * (ground.distance - PlayerMovement::RayHeight + 1));
     m_PlayerShadow->SetRotation(Quat(Axis::Up, ground.normal));
 }
 
@@ -172,7 +185,7 @@ void GamePlayer::RestartSweeps() {
 }
 
 void GamePlayer::ShiftWithWorld(Vec3 offset) {
-    for (Vec3* point : {&Position, &m_lastFramePosition, &m_lastSamplePosition}) *point += offset;
+    for (Vec3* point : {&Position, &m_PreviousPositionForCoinCalc, &previousPlayerPos}) *point += offset;
     for (const Ref<Object>& object : {PlayerTransform, m_PlayerShadow, gameCamera.cameraTran}) {
         if (object) object->Move(offset);
     }

@@ -24,6 +24,7 @@ void ResetOneRunGoals() {
 }
 
 void SaveProgress() {
+    DailyTaskManager::Manager->Save();
     Mission::SaveAll();
     Achievements::SaveAll();
     PlayerData::SaveAll();

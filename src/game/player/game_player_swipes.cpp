@@ -9,6 +9,7 @@
 #include "game/player/run_context.h"
 #include "game/player/track_physics.h"
 #include "game/progression/missions/mission.h"
+#include "game/ui/n_menu_manager.h"
 #include "game/world/cells/st_cell.h"
 #include "game/world/obstacles/no_jump_zone.h"
 
@@ -35,24 +36,27 @@ void GamePlayer::OnSwipeReceived(SwipeDirection direction) {
     const bool isFree = !isChannelled && GameData::SuperBoostTime <= SuperBoostWindDown;
     switch (direction) {
     case SwipeDirection::Right:
-        if (m_gates.right && !isChannelled) ChangeLane(false);
+        if (canSwipeRight && !isChannelled) ChangeLane(false);
         break;
     case SwipeDirection::Left:
-        if (m_gates.left && !(isChannelled && isGrinding)) ChangeLane(true);
+        if (canSwipeLeft && !(isChannelled && isGrinding)) ChangeLane(true);
         break;
     case SwipeDirection::Up:
-        if (!m_gates.jump || !isFree) break;
+        if (!canJump || !isFree) break;
         OnJump();
         CompleteTutorialStep(true);
         break;
     case SwipeDirection::Down:
-        if (!m_gates.slide || !isFree || currentPlayerState == PlayerState::Flying || (isGrinding && IsOnGround()))
-            break;
+        if (!canSlide || !isFree || currentPlayerState == PlayerState::Flying || (isGrinding && IsOnGround())) break;
         playerMovement.OnSlide(*playerAnim);
         CompleteTutorialStep(false);
         break;
     case SwipeDirection::None: break;
     }
+}
+
+void GamePlayer::OnTapReceived() {
+    NMenuManager::Manager->TapGlider(currentPlayerState);
 }
 
 void GamePlayer::UpdateGates() {
@@ -64,9 +68,9 @@ void GamePlayer::UpdateGates() {
 
     // The home and revive cells have no tile, and must not keep the tutorial's gates shut.
     if (CurrentTileName().starts_with("Tut")) {
-        m_gates.left = m_gates.right = m_gates.slide = false;
+        canSwipeLeft = canSwipeRight = canSlide = false;
     } else {
-        m_gates = {};
+        canSwipeLeft = canSwipeRight = canJump = canSlide = true;
     }
 }
 
@@ -85,31 +89,30 @@ void GamePlayer::ChangeLane(bool left) {
     if (std::abs(playerMovement.m_TargetTilt) > PlayerMovement::LaneWidth) Stumble(left, true);
 }
 
-void GamePlayer::CheckSideWall() {
-    const Vec3 at = PlayerTransform->Position();
-    const Vec3 side = m_MovingLeft ? Vec3Left() : Vec3Right();
+void GamePlayer::CheckSideWall(Vec3 position, bool left) {
+    const Vec3 side = left ? Vec3Left() : Vec3Right();
     RayHit wall;
-    const bool found = Physics::Raycast(at + PlayerRay::SideFront, side, wall, 100, TrackMask::Sides) ||
-                       Physics::Raycast(at + PlayerRay::SideBack, side, wall, 100, TrackMask::Sides);
+    const bool found = Physics::Raycast(position + PlayerRay::SideFront, side, wall, 100, TrackMask::Sides) ||
+                       Physics::Raycast(position + PlayerRay::SideBack, side, wall, 100, TrackMask::Sides);
     if (!found || wall.distance >= GameConstants::STUMBLE_DISTANCE) return;
 
     const std::string_view tag = TagOf(wall);
     if (tag == "Chav" || tag == "Ramp" || tag == "Finish") return;
-    playerMovement.m_TargetTilt += m_MovingLeft ? PlayerMovement::LaneWidth : -PlayerMovement::LaneWidth;
-    Stumble(m_MovingLeft, true);
+    playerMovement.m_TargetTilt += left ? PlayerMovement::LaneWidth : -PlayerMovement::LaneWidth;
+    Stumble(left, true);
     checkSides = false;
 }
 
 void GamePlayer::Stumble(bool left, bool playAnim) {
     if (!onSlide) StumbleParticles->SetActive(true);
     if (playAnim && currentPlayerState != PlayerState::Flying) playerAnim->Stumble(left);
-    m_stumbleRot = 0;
+    stumbleRot = 0;
     m_Stumble = 1;
 }
 
 void GamePlayer::OnJump() {
     const bool isOnGround = IsOnGround();
-    if (!isOnGround && !(playerPowerups.CanDoubleJump && m_canDoubleJump)) {
+    if (!isOnGround && !(playerPowerups.CanDoubleJump && canDoubleJump)) {
         // Too early: keep it for the landing.
         if (playerMovement.m_PlayerJumpVelocity < 0 && TagOf(playerMovement.m_GroundRayCast) != "Water") {
             m_ActionQueue.push_back({.TimeOfArrival = Time::Now()});
@@ -127,13 +130,13 @@ void GamePlayer::OnJump() {
     const bool isUnderTunnelRoof =
         !isOnGround && Contains(CurrentTileName(), "Tunnel") && PlayerTransform->LocalPosition().y > tunnelHeight;
     ApplyJumpForce(!isOnGround, isUnderTunnelRoof ? 0.5f : 1);
-    if (!isOnGround) m_canDoubleJump = false;
+    if (!isOnGround) canDoubleJump = false;
     gameCamera.SetJumpUp(true);
 }
 
 void GamePlayer::ApplyJumpForce(bool doubleJump, float jumpMod) {
-    m_jumpingEndsAt = Time::Now() + JumpingSeconds;
-    m_timeInAir = 0;
+    resetTime();
+    m_jumpingEndsAt = JumpStartTime + JumpingSeconds;
     playerMovement.m_PlayerJumpVelocity =
         std::max(playerMovement.m_PlayerJumpVelocity, GameConstants::PlayerJumpForce * jumpMod);
     playerMovement.m_PlayerSlide = 0;
@@ -147,6 +150,17 @@ void GamePlayer::ApplyJumpForce(bool doubleJump, float jumpMod) {
         GameAudioController::PlayJump();
         Mission::AddProgressToMissions(MissionType::Jumps, 1);
     }
+}
+
+void GamePlayer::resetTime() {
+    JumpStartTime = Time::Now();
+    timeInAir = 0;
+}
+
+// On a deadline instead of in a routine, so that a jump allocates nothing.
+void GamePlayer::StopJumping() {
+    jumping = false;
+    m_jumpingEndsAt = Infinity;
 }
 
 float GamePlayer::WorkOutMaxJumpHeight(float velocity) {

@@ -19,17 +19,31 @@ namespace {
 using TutorialScript::Pace;
 using TutorialScript::Tile;
 
+// Units of track. The cards land beyond the last lesson, which the second variant reaches sooner.
 constexpr float CardSpacing = 8;
+constexpr float CardsAhead = 240;
+constexpr float CardsAheadInSecondVariant = 150;
+
+constexpr float RightLaneFrom = 1.1f;
 
 int Variant() {
     return csMossaRun::Instance->TUTORIAL_SELECTION;
+}
+
+float SpeedAt(Pace pace, float speedSoFar) {
+    switch (pace) {
+    case Pace::Keep: return speedSoFar;
+    case Pace::Resume: return 1;
+    case Pace::Slow: return 0.5f;
+    default: return 0;
+    }
 }
 
 TutorialScript::Moment MomentOf(const Object& player) {
     return {.tile = TutorialScript::TileOf(CurrentTileName()),
             .t = GameData::PlayerTimer,
             .isFirstVariant = Variant() == 0,
-            .isInRightLane = player.LocalPosition().x >= 1.1f};
+            .isInRightLane = player.LocalPosition().x >= RightLaneFrom};
 }
 
 } // namespace
@@ -46,7 +60,7 @@ void GamePlayer::UpdateTutorial() {
 void GamePlayer::FollowTutorialScript() {
     const TutorialScript::Moment now = MomentOf(*PlayerTransform);
     const Pace pace = TutorialScript::PaceAt(now);
-    if (pace != Pace::Keep) tutorialMult = pace == Pace::Resume ? 1 : pace == Pace::Slow ? 0.5f : 0;
+    tutorialMult = SpeedAt(pace, tutorialMult);
     if (pace == Pace::Freeze) FreezeInMidAir(true);
 
     if (now.tile == Tile::DoubleTap && pace == Pace::Hold) csMossaRun::Instance->IsInvincible = false;
@@ -70,10 +84,10 @@ std::optional<SwipeDirection> GamePlayer::TaughtMove() const {
 void GamePlayer::OpenTutorialGate() {
     const auto lesson = TutorialScript::LessonAt(MomentOf(*PlayerTransform));
     const SwipeDirection move = lesson ? lesson->move : SwipeDirection::None;
-    m_gates = {.left = move == SwipeDirection::Left,
-               .right = move == SwipeDirection::Right,
-               .jump = move == SwipeDirection::Up,
-               .slide = move == SwipeDirection::Down};
+    canSwipeLeft = move == SwipeDirection::Left;
+    canSwipeRight = move == SwipeDirection::Right;
+    canJump = move == SwipeDirection::Up;
+    canSlide = move == SwipeDirection::Down;
     if (lesson) LogTutorialStep(lesson->step);
 }
 
@@ -85,7 +99,8 @@ void GamePlayer::CompleteTutorialStep(bool byJump) {
 
 void GamePlayer::LayTutorialCards() {
     const Vec3 player = PlayerTransform->Position();
-    const Vec3 first{0, player.y + GameConstants::CoinHeight, player.z + (Variant() == 1 ? 150 : 240)};
+    const float ahead = Variant() == 1 ? CardsAheadInSecondVariant : CardsAhead;
+    const Vec3 first{0, player.y + GameConstants::CoinHeight, player.z + ahead};
     for (int i = 0; i < CardsPerChest; ++i) {
         TutorialCards.emplace_back(
             Instantiate(ChestCardToSpawn, first + Axis::Forward * (CardSpacing * static_cast<float>(i))));

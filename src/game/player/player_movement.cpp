@@ -11,8 +11,6 @@
 namespace tobbin {
 namespace {
 
-constexpr float ProbeLength = 1000;
-
 /// The lane that x is in, when the middle one reaches `halfWidth` each way.
 float LaneAt(float x, float halfWidth) {
     return std::abs(x) > halfWidth ? std::copysign(PlayerMovement::LaneWidth, x) : 0;
@@ -59,7 +57,8 @@ void PlayerMovement::UpdateLean(float dTime, GamePlayer& player) {
 void PlayerMovement::UpdateJump(float dTime, GamePlayer& player, PlayerAnimation& playerAnim) {
     const Vec3 model = player.PlayerTransform->Position();
     const Vec3 feet{model.x, model.y, player.Position.z};
-    if (!Physics::Raycast(feet + Axis::Up * RayHeight, Axis::Down, m_GroundRayCast, ProbeLength, TrackMask::Ground)) {
+    if (!Physics::Raycast(feet + Axis::Up * RayHeight, Axis::Down, m_GroundRayCast, PlayerRay::Length,
+                          TrackMask::Ground)) {
         return;
     }
     const float clearance = TagOf(m_GroundRayCast) == "Roof" ? 0 : m_GroundRayCast.distance - RayHeight;
@@ -97,7 +96,8 @@ void PlayerMovement::AngleBike(float dTime, PlayerState state, Vec3 feet) {
     float clearances = 0;
     const auto probe = [&](float ahead, float& groundHeight) {
         RayHit hit;
-        if (!Physics::Raycast(feet + Vec3(0, ProbeHeight, ahead), Axis::Down, hit, ProbeLength, TrackMask::Ground))
+        if (!Physics::Raycast(feet + Vec3(0, ProbeHeight, ahead), Axis::Down, hit, PlayerRay::Length,
+                              TrackMask::Ground))
             return;
         groundHeight = hit.point.y;
         clearances += hit.distance - WheelBase;

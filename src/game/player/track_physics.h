@@ -22,6 +22,7 @@ inline constexpr LayerMask Rails = Layers::Only(Layers::Grind);
 
 /// Where the player's rays start, from its feet.
 namespace PlayerRay {
+inline constexpr float Length = 1000; ///< As good as endless.
 inline constexpr Vec3 Centre{0, 0.1f, 0.05f};
 inline constexpr Vec3 Left{-0.25f, 0.1f, 0.05f}, Right{0.25f, 0.1f, 0.05f};
 inline constexpr Vec3 SideFront{0, 0.1f, 0.85f}, SideBack{0, 0.1f, -0.1f};

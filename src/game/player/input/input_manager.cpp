@@ -56,7 +56,7 @@ void InputManager::ReadKeyboard() {
     for (const auto& [key, direction] : SwipeKeys) {
         if (Input::WasPressed(key)) OnTouchSwipe(direction);
     }
-    if (Input::WasPressed(Key::Space)) RaiseDoubleTap({});
+    if (Input::WasPressed(Key::Space)) BoardKeyPressed();
 }
 
 const Touch* InputManager::FirstFinger() const {

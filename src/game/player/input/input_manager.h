@@ -16,11 +16,12 @@ public:
 
     Event<const Touch&> TouchBegin, TouchMoved, TouchEnded, TouchTap, TouchDoubleTap;
     Event<SwipeDirection> TouchSwipe;
+    Event<> BoardKeyPressed;
 
     /// True measures swipes in pixels; false leaves them to the SwipeController.
     bool useSwipeMethod1 = true;
 
-    /// The arrow keys and WASD swipe, and Space double-taps.
+    /// The arrow keys and WASD swipe, and Space asks for the hoverboard.
     bool useKeyboard = true;
 
     // Pixels that a finger must exceed.
