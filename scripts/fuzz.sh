@@ -8,7 +8,7 @@ seconds=${1:-600}
 targets=("${@:2}")
 ((${#targets[@]})) || mapfile -t targets < <(ls "$root/tools/fuzz/seeds")
 
-install_missing_packages clang-19 libclang-rt-19-dev
+install_missing_packages clang-19 libclang-rt-19-dev llvm-19
 build fuzz fuzz
 
 fuzz_one() {
@@ -16,7 +16,7 @@ fuzz_one() {
     rm -rf "$work/data"
     mkdir -p "$work/corpus"
     if FUZZ_TARGET=$1 FUZZ_DATA=$work/data "$root/build/fuzz/fuzz" "$work/corpus" "$root/tools/fuzz/seeds/$1" \
-        -max_total_time="$seconds" -timeout=60 -close_fd_mask=3 -detect_leaks=0 -artifact_prefix="$work/" >"$work/log" 2>&1; then
+        -max_total_time="$seconds" -timeout=60 -close_fd_mask=2 -len_control=0 -artifact_prefix="$work/" >"$work/log" 2>&1; then
         echo "$1: $(grep '^Done' "$work/log")"
     else
         echo "$1: FAILED; see $work/log"

@@ -2,6 +2,7 @@
 // A crash, a hang and an error that the engine had to catch are all findings.
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
+#include "game/control/cs_mossa_run.h"
 #include "game/control/game_data.h"
 #include "game/foundation/player_data.h"
 #include "game/online/feeds/advert_cache.h"
@@ -76,11 +77,22 @@ void FeedConfiguration(const std::string& input) {
     }
 }
 
+void WriteTrackFile(const std::string& name, const std::string& text) {
+    Files::Write("assets/JSON/LevelData/" + name + ".json", text);
+}
+
+/// The shipped track would take most of each input's time to load.
+void UseShortTrack() {
+    WriteTrackFile("ServerData_Tiles", Files::Read(TOBBIN_SEED_FOLDER "/tiles/sample.json").value());
+    WriteTrackFile("ServerData_Segments", Files::Read(TOBBIN_SEED_FOLDER "/segments/sample.json").value());
+}
+
 void FeedTrackFile(const std::string& name, const std::string& input) {
-    Files::Write("assets/JSON/LevelData/" + name + ".json", input);
+    WriteTrackFile(name, input);
     LoadMainScene();
+    csMossaRun::Instance->IsInvincible = true;
     NMenuManager::Manager->PlayGame();
-    Step(240);
+    for (int frame = 0; frame < 300; ++frame) Engine::RunFrame(0.05f, false);
 }
 
 void FeedHouses(const std::string& input) {
@@ -169,6 +181,7 @@ const Target& StartGame() {
     Platform::Start({.dataFolder = folder, .assetOverride = assets, .readUserConfig = false, .seed = 1});
     Clock::Simulate(DateTime::From(2026, 3, 2, 12));
     Engine::Start();
+    UseShortTrack();
     Runner().RunFile(TOBBIN_PLAY_FOLDER "/returning_player.inc");
     Runner().Game().Boot();
     return *target;
@@ -187,6 +200,11 @@ void SpoilNumber(std::string& text, RandomSource& random) {
 
 } // namespace
 } // namespace tobbin
+
+/// The game is still running when the fuzzer exits, so all that it holds would count as leaked.
+extern "C" const char* __asan_default_options() { // NOLINT(bugprone-reserved-identifier): the sanitizer's name for it.
+    return "detect_leaks=0:malloc_context_size=8:quarantine_size_mb=64";
+}
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
 
