@@ -56,7 +56,7 @@ inline constexpr std::array<RosterEntry, CharacterId::Count> Roster{{
     {"Dusty", 1, 12},
     {"Pip", 1, 0},
     {"Kai", 1, 8},
-    {"Dorid the Dino", 1, 0},
+    {"Dorid the Dino", 1, 9},
 }};
 
 inline constexpr std::array<std::string_view, 5> BoardNames{"Drumlin", "Diva", "Dozazadur", "Trasket", "Bomber"};
