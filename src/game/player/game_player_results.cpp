@@ -6,7 +6,6 @@
 #include "game/foundation/text/text.h"
 #include "game/online/rating/rate_me_menu.h"
 #include "game/player/game_player.h"
-#include "game/progression/daily/daily_task_manager.h"
 #include "game/progression/missions/achievements.h"
 #include "game/progression/missions/mission.h"
 #include "game/progression/rewards/tokens.h"
@@ -24,7 +23,6 @@ void ResetOneRunGoals() {
 }
 
 void SaveProgress() {
-    DailyTaskManager::Manager->Save();
     Mission::SaveAll();
     Achievements::SaveAll();
     PlayerData::SaveAll();

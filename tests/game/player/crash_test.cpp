@@ -1,5 +1,7 @@
 #include "game/online/rating/rate_me_menu.h"
 #include "game/player/run_test.h"
+#include "game/progression/missions/achievements.h"
+#include "game/progression/missions/mission.h"
 #include "game/progression/wallet.h"
 #include "platform/services/remote_config.h"
 
@@ -8,6 +10,11 @@ namespace {
 
 class Crash : public RunTest {
 protected:
+    void SetUp() override {
+        RunTest::SetUp();
+        Wallet::Add(Currency::Keys, 5); // The price of one revive.
+    }
+
     void CrashAndWaitForRevivePrompt() {
         RunTo(Place(KXObstacleType::AVOID3) + 5);
         ASSERT_EQ(State(), PlayerState::Dead);
@@ -15,7 +22,6 @@ protected:
     }
 
     void Revive() {
-        Wallet::Add(Currency::Keys, 5);
         Play("wait 0.5\ntap ButtonSaveMe");
         RunUntil([] { return State() == PlayerState::Running; });
     }
@@ -67,6 +73,45 @@ TEST_F(Crash, ARunIsBankedOnce) {
     EXPECT_EQ(PlayerData::SavedNumberOfRuns.Get(), 1);
     EXPECT_EQ(PlayerData::FurthestDistance.Get(), 37);
     Play("expect screen MenuDeath");
+}
+
+TEST_F(Crash, ARunsProgressIsStoredWhetherItEndsOrIsQuit) {
+    const auto missions = Mission::OneStarMissions();
+    const auto games = std::ranges::find_if(
+        missions, [](const Mission& each) { return each.Type() == MissionType::PlayGame && each.Goal() > 1; });
+    ASSERT_NE(games, missions.end());
+    Mission::CurrentMissionA = static_cast<int>(games - missions.begin());
+    Achievements& crashes =
+        *std::ranges::find(Achievements::AchievementsArray(), AchievementType::Crash, &Achievements::m_Type);
+
+    Player().SendToDeathMenu();
+    games->Load();
+    EXPECT_EQ(games->Progress(), 1);
+
+    NMenuManager::Manager->RestartGame();
+    Player().KillPlayer(true, nullptr, false);
+    EXPECT_EQ(games->Progress(), 1) << "a quit is not a game played";
+    crashes.Load();
+    EXPECT_EQ(crashes.Progress(), 1);
+}
+
+TEST_F(Crash, SpaceRidesABoardButNotWhilePaused) {
+    RunUntil([] { return !NMenuManager::Manager->GetMenuPlay()->PowerupsActive(); });
+    Play("key Escape\nkey Space\nkey Escape\nkey Space");
+    EXPECT_FALSE(Player().IsShielded());
+    RunUntil([] { return GameData::GameState == GameState::Playing && !GameData::IsPaused; });
+    Play("frames 2\nkey Space");
+    EXPECT_TRUE(Player().IsShielded());
+}
+
+TEST_F(Crash, ARevivedPlayerSetsOffAtOnce) {
+    RunTo(Feet().z + 4);
+    Player().KillPlayer(false, nullptr, false);
+    Play("until screen MenuResurrection 2");
+    Revive();
+    const float from = Feet().z;
+    RunFor(1);
+    EXPECT_NEAR(Feet().z - from, 15.2f, 0.3f);
 }
 
 TEST_F(Crash, QuittingBanksNoCoinsAndLeavesNothingForTheNextRun) {

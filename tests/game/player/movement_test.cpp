@@ -17,38 +17,64 @@ TEST_F(Movement, SpeedClimbsFromFifteenToTwentyFourUnitsASecond) {
     }
 }
 
-TEST_F(Movement, JumpsSlidesAndLaneChangesHaveTheirMeasures) {
-    float peak = 0;
+/// The figures of the run's feel, at a frame rate. They hold to within a frame.
+class Feel : public RunTest, public testing::WithParamInterface<float> {
+protected:
+    void SetUp() override {
+        RunTest::SetUp();
+        frameSeconds = 1 / GetParam();
+    }
+
+    /// From the frame in which the feet leave the ground.
+    void ExpectLeap(float height, float seconds) {
+        RunUntil([] { return Feet().y > 0.05f; });
+        float peak = 0;
+        const float airTime = frameSeconds + RunUntil([&] {
+                                  peak = std::max(peak, Feet().y);
+                                  return Feet().y <= 0;
+                              });
+        EXPECT_NEAR(peak, height, 0.03f * height);
+        EXPECT_NEAR(airTime, seconds, 1.1f * frameSeconds);
+    }
+};
+
+TEST_P(Feel, JumpsSpringsSlidesAndLaneChangesHaveTheirMeasures) {
     Swipe(Up);
-    Frame();
-    const float airTime = RunUntil([&] {
-        peak = std::max(peak, Feet().y);
-        return Feet().y <= 0;
-    });
-    EXPECT_NEAR(peak, 1.05f, 0.01f);
-    EXPECT_NEAR(airTime, 0.67f, 0.02f);
+    ExpectLeap(1.05f, 0.68f);
 
     Swipe(Down);
-    EXPECT_NEAR(RunUntil([] { return Player().playerMovement.m_PlayerSlide <= 0; }), 0.92f, 0.03f);
+    const float slide = RunUntil([] { return Player().playerMovement.m_PlayerSlide <= 0; });
+    EXPECT_NEAR(slide, 0.92f, frameSeconds);
+
+    Player().ApplyJumpForce(false, GamePlayer::SpringJumpMod);
+    ExpectLeap(4.1f, 1.33f);
 
     RunToNextCell();
-    Frame();
-    const float from = Feet().z;
-    Swipe(Right);
-    RunUntil([] { return Feet().x >= 1.499f; });
-    EXPECT_NEAR(Feet().z - from, 3.75f, 0.27f);
+    Place(KXObstacleType::SPRING_PLATFORM);
+    ExpectLeap(4.35f, 1.37f); // From the top of its pad.
+
+    for (const auto& [runningTime, move] : {std::pair{0.0f, Right}, {120.0f, Left}}) {
+        RunToNextCell();
+        Player().timeRunning = runningTime;
+        Frame();
+        const Vec3 from = Feet();
+        Swipe(move);
+        RunUntil([&] { return std::abs(Feet().x - from.x) >= 1.499f; });
+        EXPECT_NEAR(Feet().z - from.z, 3.75f, 24 * frameSeconds);
+    }
 }
 
-TEST_F(Movement, ASpringThrowsThePlayerFourHigh) {
-    Place(KXObstacleType::SPRING_PLATFORM);
-    RunUntil([] { return Feet().y > 0.05f; });
-    float peak = 0;
-    const float airTime = RunUntil([&] {
-        peak = std::max(peak, Feet().y);
-        return Feet().y <= 0;
-    });
-    EXPECT_NEAR(peak, 4.2f, 0.25f);
-    EXPECT_NEAR(airTime, 1.33f, 0.05f);
+INSTANTIATE_TEST_SUITE_P(FrameRates, Feel, testing::Values(30.0f, 60.0f));
+
+TEST_F(Movement, ARailIsGroundUntilItEnds) {
+    RunTo(Place(KXObstacleType::GRINDSTART) - 1);
+    RunUntil([] { return State() != PlayerState::Running; });
+    EXPECT_EQ(State(), PlayerState::Grinding);
+    EXPECT_TRUE(Player().GrindSparkParticles->IsActiveSelf());
+    RunUntil([] { return State() != PlayerState::Grinding; });
+    RunFor(0.3f);
+    EXPECT_EQ(State(), PlayerState::Running);
+    EXPECT_EQ(Feet(), Vec3(0, 0, Feet().z));
 }
 
 TEST_F(Movement, AKeyActsInTheFrameItArrives) {

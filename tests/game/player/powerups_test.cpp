@@ -4,7 +4,10 @@
 #include "game/player/run_test.h"
 #include "game/progression/catalogue/character_data.h"
 #include "game/world/coins/coin.h"
+#include "game/world/coins/coin_circle_generator.h"
 #include "game/world/coins/game_coin_manager.h"
+
+#include <map>
 
 namespace tobbin {
 namespace {
@@ -112,6 +115,50 @@ TEST_F(Powerups, TheHelicopterLiftsThePlayerAndLetsGo) {
     EXPECT_GT(Feet().y, 6);
     RunFor(1.2f);
     EXPECT_EQ(Feet().y, 0);
+}
+
+TEST_F(Powerups, TheSuperBoostTakesTheCoinsOffTheirCells) {
+    const CellPtr cell = Claim();
+    const Ref<Coin> coin =
+        cell->m_Coins.emplace_back(GameCoinManager::GetInstance()->SpawnCoin(Feet() + Vec3(0, 9, 0)));
+    GameData::IsSuperBoosting = true;
+    Frame();
+    EXPECT_FALSE(coin->IsActive);
+    EXPECT_TRUE(cell->m_Coins.empty());
+}
+
+TEST_F(Powerups, ARingIsCollectedWholeOnlyThroughItsMiddle) {
+    for (const auto& [x, collected] : {std::pair{0.5f, false}, {0.4f, true}}) {
+        RunToNextCell();
+        const CellPtr cell = Claim();
+        CoinCircleGenerator& ring = *cell->m_CoinCircles.emplace_back(std::make_unique<CoinCircleGenerator>());
+        ring.OnStart(cell, *GameCoinManager::GetInstance(), 8, Feet() + Vec3(x, 0.6f, 10));
+        const int before = GameData::CoinsCollectedOnRun;
+        RunFor(1.5f);
+        EXPECT_EQ(ring.collected, collected);
+        if (collected) {
+            EXPECT_EQ(GameData::CoinsCollectedOnRun - before, 8);
+        }
+    }
+}
+
+TEST_F(Powerups, CoinLinesInTheAirKeepALaneAndThenCrossInThreeStrides) {
+    std::map<float, float> laneByZ;
+    PickUp({Fly});
+    while (laneByZ.size() < 28 && State() == PlayerState::Flying) {
+        Step();
+        for (const CellPtr& cell : csMossaRun::Instance->m_cells) {
+            for (const Ref<Coin>& coin : cell->m_FlyingCoins) laneByZ[coin->Position.z] = coin->Position.x;
+        }
+    }
+    ASSERT_EQ(laneByZ.size(), 28u);
+
+    // Each line is two coins.
+    std::vector<float> fromMiddle;
+    for (auto coin = laneByZ.begin(); coin != laneByZ.end(); std::advance(coin, 2)) {
+        fromMiddle.push_back(std::abs(coin->second));
+    }
+    EXPECT_EQ(fromMiddle, (std::vector<float>{0, 0, 0, 0, 0.5f, 1, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1, 0.5f, 0}));
 }
 
 } // namespace

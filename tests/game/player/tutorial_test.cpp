@@ -1,9 +1,11 @@
+#include "game/control/cs_mossa_run.h"
 #include "game/control/game_data.h"
 #include "game/foundation/player_data.h"
 #include "game/player/game_player.h"
 #include "game/player/input/input_manager.h"
 #include "game/progression/chests/chest_manager.h"
 #include "game/ui/n_menu_manager.h"
+#include "game/world/cells/st_cell.h"
 #include "support/game_test.h"
 
 namespace tobbin {
@@ -40,6 +42,23 @@ TEST_P(Tutorial, WaitsForEachTaughtMoveAndEndsWithAChest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothVariants, Tutorial, testing::Combine(testing::Values(0, 1), testing::Values(30, 60)));
+
+using SecondTutorial = GameTest;
+
+TEST_F(SecondTutorial, BringsAPlayerLeftBehindOnTheLeftBackOneLane) {
+    BootAsReturningPlayer("set flag CompTut off\nset int \"Times Died\" 0\nremote TutorialVersion 1");
+    NMenuManager::Manager->PlayGame();
+    csMossaRun::Instance->IsInvincible = true;
+    Play("autopilot on");
+    const auto isAtTheLesson = [] { return GameData::PlayerCurrentCell->TileName().ends_with("Swipe Right"); };
+    ASSERT_TRUE(Game().WaitUntil(isAtTheLesson));
+
+    GamePlayer& player = *GamePlayer::m_GamePlayer;
+    ASSERT_EQ(player.PlayerTransform->Position().x, -1.5f);
+    GameData::PlayerTimer = 0.69f;
+    Wait(0.7f);
+    EXPECT_EQ(player.PlayerTransform->Position().x, 0);
+}
 
 } // namespace
 } // namespace tobbin
