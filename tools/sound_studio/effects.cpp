@@ -74,8 +74,9 @@ Sound Motor(double pitch, Wobble throb, Glide hiss) {
 
 Sound Grind(double ring, std::uint64_t seed) {
     const Sound noise = Sound::Noise(1.25, seed);
-    const Sound scrape = noise.BandPass(ring, 14) * 2 + noise.BandPass(ring * 2.3, 10) + noise.BandPass(500, 1) * 0.5;
-    return scrape.Seamless(0.25).Trembling({17, 0.35});
+    const Sound scrape =
+        noise.BandPass(ring, 14) * 2 + noise.BandPass(ring * 2.3, 10) * 0.4 + noise.BandPass(500, 1) * 0.5;
+    return scrape.LowPass(4500).Seamless(0.25).Trembling({17, 0.35});
 }
 
 /// In step with the chest: it lands, rattles three times ever harder, and bursts open.
@@ -147,7 +148,8 @@ void AddMenuSounds(Shelf& shelf) {
 }
 
 void AddMoveSounds(Shelf& shelf) {
-    shelf.AddTakes("jump", Soft, [](double shift) {
+    // A jump from the ground is played twice at once.
+    shelf.AddTakes("jump", Soft * 0.7, [](double shift) {
         return Chirp({262 * shift, 620 * shift}, 0.17) + Whoosh({700, 2400}, 0.2) * 0.8;
     });
     shelf.AddTakes("slide", Soft, [](double shift) {
@@ -160,7 +162,7 @@ void AddMoveSounds(Shelf& shelf) {
     });
     shelf.AddTakes("dodge", Soft * 0.8, [](double shift) { return Whoosh({650 * shift, 2300 * shift}, 0.16); });
     shelf.AddTakes("spring", Clear, [](double shift) { return Boing(196 * shift, 0.65); });
-    shelf.AddTakes("grind", Under * 1.4, [](double shift) { return Grind(1570 * shift, 4); });
+    shelf.AddTakes("grind", Under, [](double shift) { return Grind(1570 * shift, 4); });
     shelf.AddTakes("cheer", Clear, [](double shift) {
         return Sound::Tone({523 * shift, 1046 * shift}, 0.5, {1}, {7, 0.02}).Held(0.05, 0.2);
     });
@@ -170,6 +172,7 @@ void AddMoveSounds(Shelf& shelf) {
     shelf.Add("glider_open", Clear,
               Whoosh({350, 2800}, 0.45) * 2 + Thud(170, 0.12).After(0.3) + Play(Marimba, "C5 G5 C6", 0.1) * 0.5);
     shelf.Add("glider_close", Soft, Whoosh({2400, 380}, 0.4) * 2 + Play(Marimba, "G5 E5 C5", 0.09) * 0.4);
+    shelf.Add("helicopter", Under * 1.3, Motor(49, {16, 0.8}, 500).Trembling({16, 0.7}));
     shelf.Add("rope", Soft, Whoosh({600, 1800}, 0.6).Trembling({26, 0.9}));
     shelf.Add("jetpack", Clear,
               Sound::Noise(0.5).LowPass({700, 3200}, 1.5).Struck(0.02) * 2 + Chirp({196, 784}, 0.3) * 0.4);
@@ -214,6 +217,7 @@ void AddCrashSounds(Shelf& shelf) {
     shelf.Add("board_lost", Clear, Clatter(6, 0.3, 620) + Play(Pluck, "G5 E5 C5 G4:3", 0.07) * 0.8);
     shelf.Add("rocket_start", Loud,
               Sound::Noise(1.3).LowPass({300, 3000}, 1.4).Held(0.15, 0.7) * 2 + Chirp({98, 784}, 1.2) * 0.3);
+    shelf.Add("rocket", Under * 1.3, Motor(65, {21, 0.4}, 700));
     shelf.Add("rocket_crash", Loud, Boom(1.2));
 }
 

@@ -3,6 +3,7 @@
 #include "content/cast/characters/features.h"
 #include "content/cast/machines.h"
 #include "content/effects/effects.h"
+#include "content/sound/sound.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
 #include "game/player/accessories/jetpack_controller.h"
@@ -49,9 +50,9 @@ void DrawJetpack(const MeshBuilder& m) {
     }
 }
 
-void AddLoopingSound(Object& root, const AudioClipPtr& sound, bool playsAtOnce) {
+void AddLoopingSound(Object& root, const std::string& sound, bool playsAtOnce) {
     auto& source = root.Add<AudioSource>();
-    source.SetClip(sound);
+    source.SetClip(SoundClip(sound));
     source.Loop = true;
     source.PlayOnEnable = playsAtOnce;
 }
@@ -157,16 +158,18 @@ TemplatePtr JetpackTemplate() {
     });
 }
 
-TemplatePtr DeathRocketTemplate(AudioClipPtr sound) {
-    return MakeTemplate("Death rocket", [sound](Object& root) {
-        AddModel(root, "Hull", "Cast/Rocket", DrawRocket, {0, -0.26f, 0});
+TemplatePtr DeathRocketTemplate() {
+    return MakeTemplate("Death rocket", [](Object& root) {
+        // It pushes the runner from behind, nose up.
+        const auto hull = [](const MeshBuilder& m) { DrawRocket(m.Pitched(-18).Scaled(0.7f)); };
+        AddModel(root, "Hull", "Cast/Rocket", hull, {0, 0.48f, -0.75f});
         AddRocketClips(root.Add<Animation>());
-        AddLoopingSound(root, sound, true);
+        AddLoopingSound(root, "rocket", true);
     });
 }
 
-TemplatePtr HelicopterTemplate(AudioClipPtr sound) {
-    return MakeTemplate("Helicopter", [sound](Object& root) {
+TemplatePtr HelicopterTemplate() {
+    return MakeTemplate("Helicopter", [](Object& root) {
         const auto cabinAndRope = [](const MeshBuilder& m) {
             DrawHelicopterCabin(m);
             m.Sides(4).Rod({0, -0.6f, 0}, {0, 0.9f - HelicopterPerch.y, -0.2f}, 0.025f, 0xe8c98a);
@@ -174,12 +177,12 @@ TemplatePtr HelicopterTemplate(AudioClipPtr sound) {
         Object& cabin = AddModel(root, "Cabin", "Cast/Helicopter", cabinAndRope, HelicopterPerch);
         AddModel(cabin, "Rotor", "Cast/Helicopter rotor", DrawHelicopterRotor);
         AddHelicopterClips(root.Add<Animation>());
-        AddLoopingSound(root, sound, false);
+        AddLoopingSound(root, "helicopter", false);
     });
 }
 
 TemplatePtr ShadowTemplate() {
-    return ModelTemplate("Shadow", [](const MeshBuilder& m) { m.Shadow({}, {0.42f, 0.42f}, 0.42f); });
+    return ModelTemplate("Shadow", [](const MeshBuilder& m) { m.Shadow({}, {0.33f, 0.33f}, 0.36f); });
 }
 
 } // namespace tobbin::content

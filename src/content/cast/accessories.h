@@ -12,11 +12,11 @@ TemplatePtr MagnetHelmetTemplate();
 /// Carries JetpackParticles.
 TemplatePtr JetpackTemplate();
 
-/// Carries its three clips and an audio source, which loops `sound`.
-TemplatePtr DeathRocketTemplate(AudioClipPtr sound = nullptr);
+/// Carries its three clips and the audio source of its engine.
+TemplatePtr DeathRocketTemplate();
 
-/// Carries "Chopper" and "Chopper_Idle" and an audio source, which loops `sound`. It hovers above its root.
-TemplatePtr HelicopterTemplate(AudioClipPtr sound = nullptr);
+/// Carries "Chopper" and "Chopper_Idle" and the audio source of its rotor. It hovers above its root.
+TemplatePtr HelicopterTemplate();
 
 TemplatePtr ShadowTemplate();
 

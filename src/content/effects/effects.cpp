@@ -114,13 +114,14 @@ ParticleSettings Fountain(float cone, float gravity, ParticleSettings burst) {
     return burst;
 }
 
-ParticleSettings InFrontOfCamera(ParticleSettings cloud) {
-    cloud.direction = Axis::Forward;
-    cloud.coneAngle = 1;
-    cloud.radius = 3;
-    cloud.area = {1.8f, 3.2f, 0.6f};
-    cloud.fadeIn = 0.15f;
-    return cloud;
+/// Three units before the menu camera, where it sees the house.
+ParticleSettings OverTheHouse(ParticleSettings stream) {
+    stream.direction = glm::normalize(Vec3(0, 0.03f, 1));
+    stream.coneAngle = 1;
+    stream.radius = 3;
+    stream.area = {0.85f, 0.4f, 0.3f};
+    stream.gravity = {0, 0.9f, 0};
+    return stream;
 }
 
 enum class Life { SwitchesItselfOff, WhileOn, OnRequest, DestroysItself };
@@ -169,11 +170,15 @@ Recipe RecipeOf(Effect effect) {
     case Effect::BuildSmoke:
         return {"Building dust",
                 SwitchesItselfOff,
-                {Within({3, 1.5f, 2},
-                        For(1.6f, Billowing(Stream(Puff, 26, {0, 3, 0}, 50, 1.5f, 0.9f, {Dust, Color::White})))),
-                 Within({3, 2, 3}, For(1.6f, Spinning(Stream(Star, 14, {0, 6, 0}, 55, 0.7f, 0.8f, PartyColors()))))}};
+                {Within({4.5f, 3, 2},
+                        For(1.6f, Billowing(Stream(Puff, 36, {0, 3, 0}, 50, 1.8f, 0.9f, {Dust, Color::White})))),
+                 Within({4, 3, 4}, For(1.6f, Spinning(Stream(Star, 18, {0, 6, 0}, 55, 0.9f, 0.8f, PartyColors()))))}};
     case Effect::CameraSmoke:
-        return {"Camera smoke", SwitchesItselfOff, {InFrontOfCamera(Cloud(48, 0.3f, 1.1f, 1.25f))}};
+        return {
+            "Camera smoke",
+            SwitchesItselfOff,
+            {OverTheHouse(For(0.8f, Billowing(Stream(Puff, 60, {0, 0, 0.1f}, 0, 0.24f, 0.6f, {Dust, Color::White})))),
+             OverTheHouse(For(0.7f, Spinning(Stream(Star, 26, {0, 0, 0.1f}, 0, 0.14f, 0.6f, PartyColors()))))}};
     case Effect::Confetti:
         return {"Confetti",
                 SwitchesItselfOff,

@@ -16,7 +16,7 @@ enum class Effect {
     Splash,
     JetpackFlame,
     BuildSmoke,  ///< Hides a house's building site for two seconds.
-    CameraSmoke, ///< Belongs on the camera's own origin; fills the view for about a second.
+    CameraSmoke, ///< Belongs on the camera's own origin; hides the building site for about a second.
     Confetti,    ///< In canvas units, for the UI.
 
     // Start switched off; run for as long as they are on.

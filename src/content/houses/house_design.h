@@ -16,6 +16,7 @@ struct Spinner {
 struct StepDesign {
     Drawing draw;
     Spinner spinner;
+    Bounds closeUp; ///< The part that its picture shows; all of it when empty.
 };
 
 struct UpgradeDesign {
@@ -24,7 +25,7 @@ struct UpgradeDesign {
     bool separatePieces = false; ///< Each step is a thing of its own, and is pictured alone.
 };
 
-/// A house faces +z. The menu camera sees about 5 to either side of the plot's middle, and up to a height of 8.
+/// A house faces +z. The menu camera sees about 6 to either side of the plot's middle, and up to a height of 9.
 struct HouseDesign {
     Drawing plot; ///< What is there before anything is built.
     std::vector<UpgradeDesign> upgrades;

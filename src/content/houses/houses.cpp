@@ -13,7 +13,8 @@ namespace tobbin::content {
 
 namespace {
 
-constexpr Vec3 PlotPosition{-14.5f, 0, 9.95f};
+constexpr Vec3 PlotPosition{-11, 0, 9.65f};
+constexpr float PlotScale = 0.72f; ///< Fits the house between the hub's buttons, with its garden just below them.
 constexpr float PlotHeight = 0.2f;
 constexpr float BuildSeconds = 0.9f;
 constexpr const char* SiteNode = "Site";
@@ -82,7 +83,7 @@ HouseStage AddStage(Object& plot, int house, int upgrade) {
     }
 
     Object& smoke = AddEffect(stage, Effect::BuildSmoke);
-    smoke.SetLocalPosition({0, 1, 2});
+    smoke.SetLocalPosition({0, 1.8f, 2.6f});
     return {animator, smoke};
 }
 
@@ -90,9 +91,10 @@ Object& AddPlot(Object& parent, int house) {
     return AddModel(parent, "Plot", fmt::format("Houses/{}/Plot", house), DesignOf(house).plot);
 }
 
-SpritePtr PictureOf(const std::string& name, int width, int height, std::function<void(Object&)> build) {
+SpritePtr PictureOf(const std::string& name, int width, int height, Bounds frame, std::function<void(Object&)> build) {
     return Resources::Shared(name, [&] {
-        const Portrait portrait{.model = MakeTemplate(name, std::move(build)), .viewFrom{-0.3f, 0.25f, 1}};
+        const Portrait portrait{
+            .model = MakeTemplate(name, std::move(build)), .viewFrom{-0.3f, 0.25f, 1}, .frame = frame};
         return Sprite::FromTexture(Texture::FromModel(portrait, width, height), name);
     });
 }
@@ -103,6 +105,7 @@ std::vector<HouseStage> BuildHouseModel(Object& root, int house) {
     Object& plot = AddPlot(root, house);
     plot.SetLocalPosition(PlotPosition);
     plot.SetLocalEulerAngles({0, 90, 0});
+    plot.SetLocalScale(PlotScale);
 
     std::vector<HouseStage> stages;
     for (int upgrade = 0; upgrade < Houses.at(house).upgrades; ++upgrade)
@@ -111,14 +114,15 @@ std::vector<HouseStage> BuildHouseModel(Object& root, int house) {
 }
 
 SpritePtr HouseStepPicture(int house, int upgrade, int step) {
-    return PictureOf(fmt::format("Houses/{}/{}/{}", house, upgrade, step), 160, 160, [=](Object& root) {
+    const Bounds frame = DesignOf(house).upgrades.at(upgrade).steps.at(step).closeUp;
+    return PictureOf(fmt::format("Houses/{}/{}/{}", house, upgrade, step), 160, 160, frame, [=](Object& root) {
         const int first = DesignOf(house).upgrades.at(upgrade).separatePieces ? step : 0;
         for (int shown = first; shown <= step; ++shown) AddStep(root, house, upgrade, shown);
     });
 }
 
 SpritePtr HouseShowcase(int house) {
-    return PictureOf(fmt::format("Houses/{}", house), 768, 576, [=](Object& root) {
+    return PictureOf(fmt::format("Houses/{}", house), 768, 576, {}, [=](Object& root) {
         Object& plot = AddPlot(root, house);
         for (int upgrade = 0; upgrade < Houses.at(house).upgrades; ++upgrade) {
             Object& stage = plot.AddChild("Upgrade", DesignOf(house).upgrades[upgrade].site + Vec3(0, PlotHeight, 0));

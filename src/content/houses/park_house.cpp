@@ -132,7 +132,7 @@ HouseDesign ParkHouse() {
             {{MainSite, {{{GroundFloor}, {UpperFloor}, {Roof}, {Tower}, {Trimmings}}}},
              {{0, 0, 2.6f},
               {{{BlossomTree},
-                {FlowerFence},
+                {.draw = FlowerFence, .closeUp = Bounds::Around({1.7f, 0.35f, 2.35f}, {1.3f, 0.8f, 0.3f})},
                 {Fountain},
                 {RoseArch},
                 {Windmill, {WindmillPlace + Vec3(0, 4.3f, 0.9f), {}, Sails}}}},

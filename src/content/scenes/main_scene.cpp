@@ -1,5 +1,6 @@
 #include "content/scenes/scenes.h"
 
+#include "content/cast/accessories.h"
 #include "content/catalogue/catalogue.h"
 #include "content/effects/effects.h"
 #include "content/layouts/main_ui.h"
@@ -114,6 +115,8 @@ std::vector<Scenes::Job> PrepareMainScene() {
         pickups.push_back(PowerupTemplate(static_cast<PowerUpType>(kind)));
     }
     jobs.push_back(WarmUp(pickups));
+    jobs.push_back(
+        WarmUp({HelmetTemplate(), MagnetHelmetTemplate(), JetpackTemplate(), DeathRocketTemplate(), ShadowTemplate()}));
     return jobs;
 }
 

@@ -71,21 +71,22 @@ constexpr std::pair<Slots::Clips Slots::*, const char*> Takes[] = {
     {&Slots::EnemyHits, "hit_enemy"}, {&Slots::BusMovings, "bus_moving"}, {&Slots::BusStationarys, "bus_idle"},
 };
 
-AudioClipPtr Clip(const std::string& name) {
+} // namespace
+
+AudioClipPtr SoundClip(const std::string& name) {
     return Resources::Shared("Sound/" + name, [&] { return LoadAudioClip(name, "sound/" + name + ".wav"); });
 }
-
-} // namespace
 
 void BuildSound() {
     Object& object = Object::Create("Sound");
     object.Add<AudioManager>();
     Slots& slots = object.Add<GameAudioController>();
-    for (const auto& [slot, name] : Singles) slots.*slot = Clip(name);
+    for (const auto& [slot, name] : Singles) slots.*slot = SoundClip(name);
     for (const auto& [slot, name] : Takes) {
-        for (int take = 1; take <= TakesOfEach; ++take) (slots.*slot).push_back(Clip(fmt::format("{}_{}", name, take)));
+        for (int take = 1; take <= TakesOfEach; ++take)
+            (slots.*slot).push_back(SoundClip(fmt::format("{}_{}", name, take)));
     }
-    slots.MoneyChings = {Clip("coin")};
+    slots.MoneyChings = {SoundClip("coin")};
 }
 
 } // namespace tobbin::content

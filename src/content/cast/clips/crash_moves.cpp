@@ -1,6 +1,7 @@
 #include "content/cast/clips/moves.h"
 
-// Each crash is over within the 1.6 s before the next screen, and ends in a pose that can be held.
+// Each crash is over within the 1.6 s before the next screen, and ends in a pose that can be held. That pose
+// is turned across the track or towards the camera, which would otherwise see nothing but the top of a big head.
 namespace tobbin::content {
 
 namespace {
@@ -16,7 +17,7 @@ constexpr Pose Splat{.shift{0, 0.08f, -0.22f},
                      .eyes = 1.35f,
                      .trail = 90};
 constexpr Pose OnBack{.hips{-80, 0, 0},
-                      .head{12, 24, 0},
+                      .head{12, 55, 0},
                       .armL{-8, 85, 15},
                       .armR{-8, 105, 15},
                       .legL{10, 22, 5},
@@ -25,7 +26,7 @@ constexpr Pose OnBack{.hips{-80, 0, 0},
                       .lift = -0.31f,
                       .eyes = 0};
 constexpr Pose OnFace{.hips{82, 0, 0},
-                      .head{-25, 30, 0},
+                      .head{-25, 55, 0},
                       .armL{10, 130, 10},
                       .armR{10, 100, 10},
                       .legL{0, 20, 15},
@@ -64,57 +65,65 @@ Pose Tumbling(float pitch, Vec3 shift) {
     return pose;
 }
 
+/// Goes on from the move's last pose with the head reeling.
+Move SeeingStars(Move move) {
+    constexpr float EndsAt = 1.52f;
+    constexpr int Steps = 8;
+    const PoseKey seated = move.keys.back();
+    for (int step = 1; step <= Steps; ++step) {
+        const float t = static_cast<float>(step) / Steps;
+        Pose dizzy = At(Sitting, seated.pose.shift, seated.pose.bank);
+        dizzy.head = Vec3(Wave(1.5f * t + 0.25f) - 0.8f, 0, Wave(1.5f * t + 0.1f)) * 16.0f;
+        move.keys.push_back({Lerp(seated.time, EndsAt, t), dizzy, Ease::Linear});
+    }
+    return move;
+}
+
 /// Flat against the wall, and then over backwards like a plank.
 Move HitWall() {
+    const Pose sprawled = At(OnBack, {0.15f, 0, -0.95f}, {0, 72, 0});
     return {"Running_HitLarge",
             {{0, Splat},
              {0.28f, At(Splat, {0, 0.02f, -0.22f})},
              {0.5f, Tumbling(-35, {0, 0, -0.5f}), Ease::In},
-             {0.66f, At(LegsUp(OnBack, 55), {0, 0, -0.8f})},
-             {0.8f, At(LegsUp(OnBack, 70), {0, 0.12f, -0.9f})},
-             {0.98f, At(OnBack, {0, 0, -0.95f}), Ease::In},
-             {1.3f, At(OnBack, {0, 0, -0.95f}), Ease::Linear}}};
+             {0.66f, At(LegsUp(OnBack, 55), {0, 0, -0.8f}, {0, 25, 0})},
+             {0.8f, At(LegsUp(OnBack, 70), {0.1f, 0.12f, -0.9f}, {0, 55, 0})},
+             {0.98f, sprawled, Ease::In},
+             {1.3f, sprawled, Ease::Linear}}};
 }
 
 /// Sent spinning by traffic, to sit and see stars.
 Move HitTraffic() {
     const Vec3 seat{0.15f, 0, -1.3f}, facing{0, 520, 0};
-    Move move{"Running_HitMoving",
-              {{0, Splat},
-               {0.2f, At(Splat, {0.05f, 0.8f, -0.7f}, {0, 200, 0})},
-               {0.42f, At(Splat, {0.1f, 0.65f, -1.1f}, {0, 400, 0})},
-               {0.62f, At(LegsUp(Sitting, 25), seat, facing), Ease::In}}};
-    for (int step = 1; step <= 8; ++step) {
-        const float t = static_cast<float>(step) / 8;
-        Pose dizzy = At(Sitting, seat, facing);
-        dizzy.head = Vec3(Wave(1.5f * t + 0.25f), 0, Wave(1.5f * t + 0.1f)) * 16.0f;
-        move.keys.push_back({0.62f + 0.9f * t, dizzy, Ease::Linear});
-    }
-    return move;
+    return SeeingStars({"Running_HitMoving",
+                        {{0, Splat},
+                         {0.2f, At(Splat, {0.05f, 0.8f, -0.7f}, {0, 200, 0})},
+                         {0.42f, At(Splat, {0.1f, 0.65f, -1.1f}, {0, 400, 0})},
+                         {0.62f, At(LegsUp(Sitting, 25), seat, facing), Ease::In}}});
 }
 
 /// Caught by the shins, and over onto the face.
 Move Trip() {
+    const Pose sprawled = At(OnFace, {-0.15f, 0, 1.55f}, {0, 60, 0});
     return {"Running_HitJump",
             {{0, Tumbling(25, {0, 0.1f, -0.1f})},
              {0.2f, Tumbling(75, {0, 0.6f, 0.35f})},
              {0.4f, Tumbling(115, {0, 0.4f, 0.9f})},
-             {0.56f, At(LegsUp(OnFace, -45), {0, 0, 1.25f}), Ease::In},
-             {0.72f, At(LegsUp(OnFace, -55), {0, 0.08f, 1.45f})},
-             {0.95f, At(OnFace, {0, 0, 1.55f})},
-             {1.3f, At(OnFace, {0, 0, 1.55f}), Ease::Linear}}};
+             {0.56f, At(LegsUp(OnFace, -45), {0, 0, 1.25f}, {0, 15, 0}), Ease::In},
+             {0.72f, At(LegsUp(OnFace, -55), {0, 0.08f, 1.45f}, {0, 40, 0})},
+             {0.95f, sprawled},
+             {1.3f, sprawled, Ease::Linear}}};
 }
 
-/// The head stops at the bar and the feet run on.
+/// The head stops at the bar and the feet run on. The fall ends in a spin on the seat.
 Move HitBar() {
-    return {"Running_HitDuck",
-            {{0, Tumbling(-20, {0, 0, -0.1f})},
-             {0.18f, LegsUp(Tumbling(-85, {0, 0.5f, 0.1f}), 35)},
-             {0.36f, LegsUp(Tumbling(-105, {0, 0.45f, 0.1f}), 50)},
-             {0.54f, At(LegsUp(OnBack, 75), {0, 0, 0}), Ease::In},
-             {0.68f, At(LegsUp(OnBack, 45), {0, 0.1f, -0.05f})},
-             {0.9f, At(OnBack.Mirrored(), {0, 0, -0.1f}), Ease::In},
-             {1.3f, At(OnBack.Mirrored(), {0, 0, -0.1f}), Ease::Linear}}};
+    return SeeingStars({"Running_HitDuck",
+                        {{0, Tumbling(-20, {0, 0, -0.1f})},
+                         {0.18f, LegsUp(Tumbling(-85, {0, 0.5f, 0.1f}), 35)},
+                         {0.36f, LegsUp(Tumbling(-105, {0, 0.45f, 0.1f}), 50)},
+                         {0.54f, At(LegsUp(OnBack, 75), {0, 0, 0}), Ease::In},
+                         {0.68f, At(LegsUp(OnBack, 45), {0, 0.1f, -0.1f}, {0, -60, 0})},
+                         {0.9f, At(LegsUp(Sitting, 15), {0, 0, -0.3f}, {0, -150, 0}), Ease::Out}}});
 }
 
 /// Goes under, and bobs up to paddle with the head above water.

@@ -95,14 +95,15 @@ constexpr Pose Tuck{.chest{28, 0, 0},
                     .lift = 0.25f,
                     .trail = 70};
 
-/// Feet first and flat on the back, low enough for anything that can be slid under.
+/// Feet first and flat on the back, low enough for anything that can be slid under. The body lies at a slant,
+/// so that the head does not hide it from the camera.
 Move Slide() {
     return Sampled("Running_Duck", 0.8f, 12, [](float t) {
         const float judder = Wave(3 * t);
-        return Pose{.shift{0, 0, 0.25f},
-                    .hips{-72, 14, 2 * judder},
+        return Pose{.shift{0.22f, 0, 0.25f},
+                    .hips{-72, 38, 2 * judder},
                     .chest{6, 0, 0},
-                    .head{24, -10, 0},
+                    .head{24, -10, 14},
                     .armL{-20, 75 + 5 * judder, 15},
                     .armR{35, 115 - 8 * judder, 20, 20},
                     .legL{14, 16, 4},
