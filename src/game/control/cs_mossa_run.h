@@ -40,6 +40,8 @@ public:
 
     /// Builds the starting cells of an environment and warms the pools.
     void InitialSetUp(Ref<TobbinRunEnvironment> enviro, ObstaclePackPtr obs, enCellTheme theme);
+
+    /// Starts a fetch, and a frame later takes up whatever values have come by then.
     Routine FetchRemoteConfig();
 
     /// Whether any step of the current house that is still to do costs no more than is in hand.
@@ -60,6 +62,8 @@ public:
 
     /// Clears the world and rebuilds the street in front of the house. The caller sets the game state.
     void EndGame();
+
+    /// Forgets the chain and what was queued for it, and goes back to the first sub-theme of the house.
     void ResetData();
 
     // The camera.
@@ -73,20 +77,27 @@ public:
 
     // The chain of cells.
 
+    /// Starts a chain at the house, in that environment.
     void CreateCells(Ref<TobbinRunEnvironment> enviro, ObstaclePackPtr obs, enCellTheme theme);
 
     /// Tops up the tile queue. Once the player is half-way through the second cell, or when forced, it also turns the
     /// queue into cells and dresses the nearest three.
     void CreateNewCellsIfNeeded(bool force);
+
+    /// Turns the whole queue into cells after that one. False when it made none.
     bool CreateNextCell(CellPtr lastCell);
+
+    // Each acts once for a cell. The first gives it its scenery, coins and power-ups.
     void InitializeTile(CellPtr cell);
     void InitializeTileObstacles(const CellPtr& cell);
     void InitializeTilePowerups(const CellPtr& cell);
     void CreateCellModel(const CellPtr& cell);
 
     void DestroyAllCells();
-    void RecreateCells();
     void RecycleCell(const CellPtr& cell);
+
+    /// Starts the chain again, in the environment whose index is that of the selected character.
+    void RecreateCells();
 
     /// Starts the track afresh at the origin, with the player on a revive cell.
     void CreateResurrectionCells();
@@ -101,9 +112,14 @@ public:
     /// Moves the chain back to the origin once the player has run so far that positions would lose precision.
     void ResetBackToOrigin();
 
+    /// Joins the cells in a line that carries on from `previous`.
     static void LinkCells(std::span<const CellPtr> cells, CellPtr previous, enCellDir direction);
     static bool IsStraightCell(const stCell& cell);
+
+    /// The heading of a corner's scenery in degrees, and which way it turns.
     static float GetCornerCellRotation(const stCell& cell, bool& left);
+
+    /// The largest among the object and its children.
     static float GetApproxXScale(const QVManagedSceneObject& object);
     static float ConvertRange(float fromStart, float fromEnd, float toStart, float toEnd, float value);
 
@@ -125,10 +141,13 @@ public:
 
     // What a cell holds.
 
+    /// Null where the theme has no model of that kind.
     Ref<QVManagedSceneObject> CreateMeshForObstacleType(KXObstacleType type);
     void CreateObstacles(const CellPtr& cell);
     void CreateCoinsFromObstacle(stCell& cell, Object& parent, Vec3 position);
     void CreateCoins(const CellPtr& cell);
+
+    /// Places those whose turn has come, or in their stead the daily letter or a chest card when one is due.
     void CreatePowerups(const CellPtr& cell);
 
     // These two put one of each common kind in the pools.
@@ -141,7 +160,15 @@ public:
     bool DailyLetterReadyToSpawn() const;
     bool ChestCardReadyToSpawn() const;
 
-    // Reminders and the banner.
+    // Reminders and adverts.
+
+    static constexpr float bannerPadding = 2; ///< Pixels.
+    static constexpr std::array<std::string_view, 4> notifs{
+        "The Pellidors are bored, go for a run with them today!",
+        "Why not come back and collect more coins with your Pellidor?",
+        "There is a new daily challenge, run today to earn awesome bonuses!",
+        "The Pellidors are missing you, come back and visit them today!",
+    };
 
     /// Replaces the pending reminders to come back with four counted from now.
     static void SetUpNotifications();
@@ -150,6 +177,9 @@ public:
                                          std::string_view content);
     static double GetTime(); ///< Seconds since 1970.
     static std::int64_t SecondsFromNow(DateTime finalTime);
+
+    /// Asks for the house adverts once a second, outside runs, until they have come.
+    static Routine PeriodicallyCheckHouseAdDownload();
 
     // In canvas units. The heights are 0 while no banner shows.
     static float BannerHeightMultiplier();
@@ -239,7 +269,7 @@ private:
     void TopUpTileQueue();
     void DropCell(std::size_t index);
     void DropCellsAhead(bool keepInitialized);
-    void ClearQueueAndDumper();
+    static void ClearQueueAndDumper();
 
     void PlacePowerup(stCell& cell, PowerUpType type, Vec3 position);
     bool ForceLetterOrCard(PowerUpType& type) const;

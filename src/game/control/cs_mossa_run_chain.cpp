@@ -23,9 +23,13 @@ namespace {
 constexpr std::size_t TilesToQueue = 4;
 constexpr std::size_t CellsThatNeedNoQueue = 4;
 constexpr std::size_t CellsToDress = 3;
+constexpr float AdvanceAfter = 0.5f; ///< Of the way through a cell.
+constexpr float SecondsPerDroppedCell = 0.15f;
 constexpr int MaxTopUpPasses = 100;
 constexpr float OriginShiftDistance = 30000;
 constexpr float CollisionProbeRadius = 0.005f;
+
+/// By the theme that a chain starts in.
 constexpr std::array<float, ThemeCount> TunnelHeights{1.5f, 1.8f, 1.8f, 1.8f, 1.3f, 1.8f, 1.5f, 1.8f};
 
 void Link(const CellPtr& previous, const CellPtr& cell, enCellDir direction) {
@@ -63,7 +67,7 @@ void csMossaRun::CreateNewCellsIfNeeded(bool force) {
 
     if (!force) {
         const auto player = std::ranges::find(m_cells, GameData::PlayerCurrentCell);
-        if (player == m_cells.begin() || player == m_cells.end() || GameData::PlayerTimer <= 0.5f) return;
+        if (player == m_cells.begin() || player == m_cells.end() || GameData::PlayerTimer <= AdvanceAfter) return;
         for (auto behind = static_cast<std::size_t>(player - m_cells.begin()); behind > 0; --behind) {
             DropCell(behind - 1);
         }
@@ -183,7 +187,7 @@ Routine csMossaRun::ClearUninitilized(bool force) {
     ClearQueueAndDumper();
     while (!m_cells.empty() && !m_cells.back()->HasInitialized && m_cells.back() != GameData::PlayerCurrentCell) {
         DropCell(m_cells.size() - 1);
-        co_await Seconds(0.15f);
+        co_await Seconds(SecondsPerDroppedCell);
     }
     GameData::TileSpawnList.clear();
     CreateNewCellsIfNeeded(force);

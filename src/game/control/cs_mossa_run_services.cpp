@@ -1,16 +1,19 @@
-// The main controller: the reminders to come back, and the room that the banner takes.
+// The main controller: the reminders to come back, the house adverts, and the room that the banner takes.
 #include "game/control/cs_mossa_run.h"
 
 #include "engine/core/screen.h"
 #include "engine/ui/canvas.h"
+#include "game/control/game_data.h"
+#include "game/online/feeds/qv_house_ad_manager.h"
 #include "game/online/plugin_interface.h"
 #include "platform/clock.h"
+#include "platform/device.h"
 
 namespace tobbin {
 namespace {
 
 constexpr std::string_view ReminderTitle = "Tobbin Run 2";
-constexpr float BannerPadding = 2; ///< Pixels.
+constexpr int Day = 24; ///< Hours.
 
 } // namespace
 
@@ -24,11 +27,10 @@ void csMossaRun::OnAppFocus(bool focused) {
 
 void csMossaRun::SetUpNotifications() {
     PluginInterface::NativeInstance()->CancelNotifications();
-    SetTimedNotification(0, 24, ReminderTitle, "The Pellidors are bored, go for a run with them today!");
-    SetTimedNotification(1, 72, ReminderTitle, "Why not come back and collect more coins with your Pellidor?");
-    SetTimedNotification(2, 168, ReminderTitle, "There is a new daily challenge, run today to earn awesome bonuses!");
-    SetRepeatingNotification(3, 240, 72, ReminderTitle,
-                             "The Pellidors are missing you, come back and visit them today!");
+    SetTimedNotification(0, Day, ReminderTitle, notifs[0]);
+    SetTimedNotification(1, 3 * Day, ReminderTitle, notifs[1]);
+    SetTimedNotification(2, 7 * Day, ReminderTitle, notifs[2]);
+    SetRepeatingNotification(3, 10 * Day, 3 * Day, ReminderTitle, notifs[3]);
 }
 
 void csMossaRun::SetTimedNotification(int id, double hoursDelay, std::string_view title, std::string_view content) {
@@ -49,6 +51,17 @@ std::int64_t csMossaRun::SecondsFromNow(DateTime finalTime) {
     return (finalTime - Clock::Now()).ticks / TimeSpan::TicksPerSecond;
 }
 
+Routine csMossaRun::PeriodicallyCheckHouseAdDownload() {
+    using Status = PluginInterface::GoogleAds::CreationStatus;
+    while (!QVHouseAdManager::Instance()->downloaded) {
+        const bool hasAds = PluginInterface::GoogleAdsInstance()->AdsCreated == Status::Created;
+        if (hasAds && Device::IsOnline() && GameData::GameState != GameState::Playing) {
+            QVHouseAdManager::Instance()->GetXMLFromServer(false);
+        }
+        co_await Seconds(1);
+    }
+}
+
 float csMossaRun::BannerHeightMultiplier() {
     return Instance && Instance->UICanvas ? Instance->UICanvas->Size().y / Screen::Size().y : 1;
 }
@@ -59,7 +72,7 @@ float csMossaRun::BannerHeight() {
 
 float csMossaRun::PaddedBannerHeight() {
     const float height = BannerHeight();
-    return height > 0 ? height + BannerPadding * BannerHeightMultiplier() : 0;
+    return height > 0 ? height + bannerPadding * BannerHeightMultiplier() : 0;
 }
 
 float csMossaRun::BannerWidthMultiplier() {
@@ -71,7 +84,7 @@ float csMossaRun::BannerWidth() {
 }
 
 float csMossaRun::PaddedBannerWidth() {
-    return BannerWidth() + BannerPadding * BannerWidthMultiplier();
+    return BannerWidth() + bannerPadding * BannerWidthMultiplier();
 }
 
 Rect csMossaRun::screenRect(float tx, float ty, float tw, float th) {

@@ -134,7 +134,7 @@ void csMossaRun::LoadPurse() {
 }
 
 void csMossaRun::LoadTrackContent() {
-    GameData::CurrentTheme = StartingEnvironment()->theme;
+    GameData::CurrentTheme = REMain::IsInTestingMode ? StartingEnvironment()->theme : currentHouse->startingArea;
     QVTileLoader::Load("ServerData_Tiles");
     QVSegmentLoader::Load("ServerData_Segments");
     QVSegmentLoader::SetNewEnvironment(StartingEnvironment());

@@ -9,12 +9,12 @@
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/services/analytics.h"
-#include "platform/services/remote_config.h"
 
 namespace tobbin {
 namespace {
 
 constexpr int LowMemoryMegabytes = 1000;
+constexpr float SecondsBeforeLoading = 0.5f;
 
 void ChooseQuality() {
     const int memory = Device::Info().memoryMegabytes;
@@ -23,18 +23,6 @@ void ChooseQuality() {
     GameData::DeviceQuality = low ? 1 : 0;
     Screen::QualityLevel = low ? 0 : 1;
     Screen::TargetFrameRate = low ? 30 : 60;
-}
-
-/// The answer may come after the preloader has gone.
-void FetchComplete(RemoteConfig::FetchStatus status) {
-    if (status != RemoteConfig::FetchStatus::Success) {
-        Log::Info("Fetch encountered an error.");
-        return;
-    }
-    Log::Debug("Fetch completed successfully!");
-    GameData::hasDownloadedRemoteConfig = true;
-    RemoteConfig::Activate();
-    Log::Debug("Remote data loaded and ready (last fetch time {}).", RemoteConfig::LastFetchTime().ToText());
 }
 
 } // namespace
@@ -61,8 +49,19 @@ void LoadGame::FetchDataAsync() {
     RemoteConfig::Fetch(FetchComplete);
 }
 
+void LoadGame::FetchComplete(RemoteConfig::FetchStatus status) {
+    if (status != RemoteConfig::FetchStatus::Success) {
+        Log::Info("Fetch encountered an error.");
+        return;
+    }
+    Log::Debug("Fetch completed successfully!");
+    GameData::hasDownloadedRemoteConfig = true;
+    RemoteConfig::Activate();
+    Log::Debug("Remote data loaded and ready (last fetch time {}).", RemoteConfig::LastFetchTime().ToText());
+}
+
 Routine LoadGame::Load() {
-    co_await Seconds(0.5f);
+    co_await Seconds(SecondsBeforeLoading);
     m_load = Scenes::LoadAsync("main");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/prelude.h"
+#include "platform/services/remote_config.h"
 
 namespace tobbin {
 
@@ -16,8 +17,14 @@ public:
     /// Stops game time while the game is hidden.
     static void OnHideGame(bool isGameShown);
 
-    void InitRemoteConfig();
-    void FetchDataAsync();
+    /// Sets the defaults and starts the fetch.
+    static void InitRemoteConfig();
+    static void FetchDataAsync();
+
+    /// Takes up the fetched values. The answer may come after the preloader has gone.
+    static void FetchComplete(RemoteConfig::FetchStatus status);
+
+    /// Loads the main scene, once this one has had time to show.
     Routine Load();
 
     Ref<ui::Image> loadingBar;

@@ -23,7 +23,7 @@ void PauseController::Unpause(bool force) {
 }
 
 void PauseController::SetTime() {
-    Time::SetScale(IsPaused() ? 0 : s_unpausedTime);
+    Time::SetScale(paused() ? 0 : s_unpausedTime);
 }
 
 } // namespace tobbin

@@ -5,10 +5,10 @@ namespace tobbin {
 /// Counts nested requests to pause. Game time stands still while any is open.
 class PauseController {
 public:
-    static bool IsPaused() { return s_pauses > 0; }
+    static bool paused() { return s_pauses > 0; }
 
     /// The time scale while no request is open.
-    static float TimeScale() { return s_unpausedTime; }
+    static float timeScale() { return s_unpausedTime; }
     static void SetTimeScale(float scale);
 
     /// Opens a request, or closes one.

@@ -176,6 +176,7 @@ TEST_F(TrackChoice, MissingSceneryFallsBackSoThatThereIsAlwaysGround) {
     TobbinRunEnvironment bare;
     const TemplatePtr straight = MakeTemplate("Straight", {}), second = MakeTemplate("Second", {});
     bare.Environments.Inner = {.StraightTile1 = straight, .StraightTile2 = second};
+    bare.Create();
     BMXEnvironmentManager::Instance().LoadEnvironment(bare.theme);
 
     GameData::CurrentSubTheme = enCellSubTheme::Park;
@@ -183,6 +184,11 @@ TEST_F(TrackChoice, MissingSceneryFallsBackSoThatThereIsAlwaysGround) {
     EXPECT_EQ(bare.GetRandomRunCTile(), straight);
     EXPECT_EQ(bare.GetResurect(), straight);
     EXPECT_EQ(bare.GetTransition(enCellSubTheme::Tunnel, bare.theme), straight);
+
+    const LogLines log;
+    BMXEnvironmentManager::Instance().LoadEnvironment(enCellTheme::Arctic);
+    EXPECT_EQ(bare.GetRandomRunBTile(), nullptr) << "Only one theme is loaded at a time";
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("hasn't yet been loaded! [Second]")));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/world/coins/coin.h"
 
 #include "game/control/game_data.h"
+#include "game/world/coins/substeps.h"
 
 namespace tobbin {
 namespace {
@@ -8,6 +9,10 @@ namespace {
 constexpr float TurnBetweenCoins = 20; ///< Degrees.
 constexpr Vec3 OutOfReach{0, 100000, 0};
 constexpr Vec3 HalfPairGap{0.25f, 0, 0};
+
+// Units behind the runner.
+constexpr float ShrinksFrom = 0.5f;
+constexpr float GoneBy = 2;
 
 } // namespace
 
@@ -17,8 +22,10 @@ void Coin::Activate(Vec3 position, Ref<Object> parent, float offsetNumber) {
     Magnetised = false;
     parentObject = parent;
     m_offsetFromParent = position;
-    m_spin = TurnBetweenCoins * offsetNumber;
+    m_spin = 0;
+    m_rotationOffset = AngleAxis(TurnBetweenCoins * offsetNumber, Axis::Up);
     UpdatePosition(parent ? parent->Position() + position : position);
+    Self().SetLocalScale(1);
     Self().SetActive(true);
 }
 
@@ -34,10 +41,25 @@ void Coin::UpdatePosition(Vec3 position) {
     Self().SetPosition(position);
 }
 
-void Coin::Update() {
-    m_spin = Repeat(m_spin + RotationSpeed * Time::Delta(), 360);
-    Self().SetRotation(AngleAxis(m_spin, Axis::Up));
+void Coin::CalculateStep() {
+    ForEachSubstep([this](float dT) { IterativeUpdate(dT); });
+    ShrinkOnceMissed();
+}
+
+void Coin::IterativeUpdate(float dT) {
+    if (!IsActive) return;
+    m_spin = Repeat(m_spin + RotationSpeed * dT, 360);
+    UpdateCoin(AngleAxis(m_spin, Axis::Up));
+}
+
+void Coin::UpdateCoin(Quat rotation) {
+    Self().SetRotation(rotation * m_rotationOffset);
     UpdatePosition(parentObject && !Magnetised ? parentObject->Position() + m_offsetFromParent : Position);
+}
+
+/// The coins of a jump are at the camera's height, and one that passed through it would fill the screen.
+void Coin::ShrinkOnceMissed() {
+    Self().SetLocalScale(1 - InverseLerp(ShrinksFrom, GoneBy, GameData::PlayerPosition.z - Position.z));
 }
 
 void CoinCheck::Update() {

@@ -4,6 +4,7 @@
 
 namespace tobbin {
 
+/// Why a coin left play. It makes no difference to what happens.
 enum class CoinDestroyReason { DEFAULT, RECYCLING_TILE, PLAYER_PICKUP, DELETE_ALL };
 
 /// A pooled coin. It spins, and keeps its place on the object that carries it until the magnet takes it.
@@ -20,6 +21,13 @@ public:
     /// Moves the coin and its object.
     void UpdatePosition(Vec3 position);
 
+    /// A frame's spin, and one slice of it.
+    void CalculateStep();
+    void IterativeUpdate(float dT);
+
+    /// Turns it by its own offset beyond `rotation`, and keeps it with the object that carries it.
+    void UpdateCoin(Quat rotation);
+
     Vec3 Position; ///< In the world. Its object follows this each frame.
     bool IsActive = false;
     bool Magnetised = false;
@@ -28,10 +36,13 @@ public:
     Ref<Object> parentObject;
 
 protected:
-    void Update() override;
+    void Update() override { CalculateStep(); }
 
 private:
+    void ShrinkOnceMissed();
+
     Vec3 m_offsetFromParent;
+    Quat m_rotationOffset;
     float m_spin = 0; ///< Degrees.
 };
 

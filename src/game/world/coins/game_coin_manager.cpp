@@ -1,5 +1,9 @@
 #include "game/world/coins/game_coin_manager.h"
 
+#include "game/control/game_data.h"
+#include "game/world/cells/st_cell.h"
+#include "game/world/coins/substeps.h"
+
 namespace tobbin {
 
 void GameCoinManager::RecycleCoin(Ref<Coin> coin, CoinDestroyReason reason) {
@@ -37,6 +41,23 @@ void GameCoinManager::DestroyCoin(Ref<Coin> coin, CoinDestroyReason reason) {
     Coins.erase(inPlay);
     coin->Deactivate(reason);
     InactiveCoins.push_back(coin);
+}
+
+void GameCoinManager::CalculateStep() {
+    ForEachSubstep([this](float dT) { IterativeUpdate(dT); });
+}
+
+void GameCoinManager::IterativeUpdate(float dT) {
+    m_spin = Repeat(m_spin + Coin::RotationSpeed * dT, 360);
+    const CellPtr& current = GameData::PlayerCurrentCell;
+    if (!current) return;
+
+    const Quat rotation = AngleAxis(m_spin, Axis::Up);
+    for (const CellPtr& cell : {current->Previous(), current}) {
+        if (!cell) continue;
+        for (const Ref<Coin>& coin : cell->m_Coins) coin->UpdateCoin(rotation);
+        for (const Ref<Coin>& coin : cell->m_FlyingCoins) coin->UpdateCoin(rotation);
+    }
 }
 
 } // namespace tobbin

@@ -12,13 +12,20 @@ public:
     /// DestroyCoin, where there is a pool and a coin.
     static void RecycleCoin(Ref<Coin> coin, CoinDestroyReason reason);
 
+    /// Adds to the coins that are ready for use.
     void CreateCoins(int count);
 
     /// With a parent, `position` is an offset from it.
     Ref<Coin> SpawnCoin(Vec3 position, Ref<Object> parent = nullptr);
     Ref<Coin> SpawnCoin(float x, float y, float z) { return SpawnCoin({x, y, z}); }
     Ref<Coin> ActivateCoin(Ref<Coin> coin, Vec3 position, Ref<Object> parent = nullptr);
+
+    /// Takes it out of play. One that is out already is only logged.
     void DestroyCoin(Ref<Coin> coin, CoinDestroyReason reason = CoinDestroyReason::DEFAULT);
+
+    /// Spins the coins of the player's cell and of the one behind it in step: for a frame, and for one slice of it.
+    void CalculateStep();
+    void IterativeUpdate(float dT);
 
     TemplatePtr CoinTemplate;
     std::vector<Ref<Coin>> Coins;         ///< In play, oldest first.
@@ -29,6 +36,8 @@ protected:
 
 private:
     static inline Ref<GameCoinManager> s_instance;
+
+    float m_spin = 0; ///< Degrees.
 };
 
 } // namespace tobbin

@@ -2,7 +2,6 @@
 
 #include "engine/resources/resources.h"
 #include "game/control/game_data.h"
-#include "game/world/environment/bmx_environment_manager.h"
 #include "platform/services/remote_config.h"
 
 namespace tobbin {
@@ -35,6 +34,15 @@ TemplatePtr Set::*TunnelExitInto(enCellTheme theme) {
 
 } // namespace
 
+EnvironmentAssetPtr TobbinRunSubTheme::_Asset(enCellTheme theme, TemplatePtr tile) {
+    const auto asset = std::make_shared<BMXEnvironmentAssetData>(theme, std::move(tile));
+    return BMXEnvironmentManager::Instance().AssetData.emplace_back(asset);
+}
+
+void TobbinRunSubTheme::Initialize(enCellTheme cellTheme) {
+    for (const TemplatePtr& tile : Templates()) Assets[tile] = _Asset(cellTheme, tile);
+}
+
 std::vector<TemplatePtr> TobbinRunSubTheme::Templates() const {
     std::vector all{HomeTile,
                     StartTile,
@@ -63,7 +71,11 @@ Ref<TobbinRunEnvironment> TobbinRunEnvironment::Of(enCellTheme theme) {
 }
 
 void TobbinRunEnvironment::Create() {
+    for (auto* set : {&Environments.Inner, &Environments.Outer, &Environments.Park, &Environments.Tunnel}) {
+        if (*set) (*set)->Initialize(theme);
+    }
     if (!IsBasic(theme)) return;
+
     transitionChance.clear();
     for (int index = 0; index < ThemeCount; ++index) {
         const bool basic = IsBasic(static_cast<enCellTheme>(index));
@@ -83,12 +95,10 @@ const TobbinRunSubTheme& TobbinRunEnvironment::SetFor(enCellSubTheme subTheme) c
 TemplatePtr TobbinRunEnvironment::Pick(enCellSubTheme subTheme, Slot slot) const {
     const Set& own = SetFor(subTheme);
     const Set& inner = Environments.Inner.value();
-    for (const TemplatePtr& tile : {own.*slot, inner.*slot, own.StraightTile1, inner.StraightTile1}) {
-        if (!tile) continue;
-        if (BMXEnvironmentManager::Instance().IsLoaded(theme)) return tile;
-        Log::Error("EnvironmentAssetData.ObjectData_get(): Returning a SceneObject that hasn't yet been loaded! [{}]",
-                   tile->name);
-        break;
+    for (const Slot wanted : {slot, &Set::StraightTile1}) {
+        for (const Set* set : {&own, &inner}) {
+            if (const TemplatePtr& tile = set->*wanted) return set->Assets.at(tile)->ObjectData();
+        }
     }
     return nullptr;
 }

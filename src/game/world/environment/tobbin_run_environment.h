@@ -1,15 +1,26 @@
 #pragma once
 
 #include "engine/prelude.h"
+#include "game/world/environment/bmx_environment_manager.h"
 #include "game/world/obstacles/mossa_run_obstacles.h"
 #include "game/world/track/kx_segment_manager.h"
 
+#include <map>
 #include <optional>
 
 namespace tobbin {
 
 /// The scenery of one part of a theme. Any template but the start, the revive and the first straight may be null.
 struct TobbinRunSubTheme {
+    /// Makes a record, and lists it with the environment manager.
+    static EnvironmentAssetPtr _Asset(enCellTheme theme, TemplatePtr tile);
+
+    /// Makes a record for each template.
+    void Initialize(enCellTheme cellTheme);
+
+    /// The templates that are set.
+    std::vector<TemplatePtr> Templates() const;
+
     enCellSubTheme SubTheme = enCellSubTheme::InnerCity;
     TemplatePtr HomeTile, StartTile, ResurectTile;
     TemplatePtr StraightTile1, StraightTile2, StraightTile3; ///< For RunA, RunB and RunC.
@@ -19,11 +30,10 @@ struct TobbinRunSubTheme {
     TemplatePtr TransitionTileThemeCity, TransitionTileThemePark, TransitionTileThemeSubway, TransitionTileThemeSuburbs;
 
     std::vector<enCellSubTheme> availableTransitions;
-
-    /// Those that are set.
-    std::vector<TemplatePtr> Templates() const;
+    std::map<TemplatePtr, EnvironmentAssetPtr> Assets; ///< Empty until it is initialised.
 };
 
+/// The parts of a theme. Only the inner one is required.
 struct TobbinRunEnvironments {
     std::optional<TobbinRunSubTheme> Inner, Outer, Park, Tunnel;
 };
@@ -35,7 +45,7 @@ public:
     static std::string PathOf(enCellTheme theme);
     static Ref<TobbinRunEnvironment> Of(enCellTheme theme);
 
-    /// Takes the chances of the first four themes from the remote configuration.
+    /// Makes its asset records. The first four themes also take their chances from the remote configuration.
     void Create();
 
     /// Forgets its segments.

@@ -35,7 +35,7 @@ Kind OrDefault(Kind chosen, Kind fallback) {
 KXObstacle::KXObstacle(Ref<QVManagedSceneObject> mesh, const KXObstacleDefinition& definition, const stCell& cell)
     : m_definition(definition), m_cell(cell), m_mesh(mesh) {
     m_offset = definition.PositionNodes.empty() ? Vec3(0) : PositionForNode(0);
-    m_angles = definition.RotationNodes.empty() ? OrientedAngles({}, cell.CellDirection) : RotationForNode(0);
+    m_angles = definition.RotationNodes.empty() ? RotReOrient({}) : RotationForNode(0);
 
     Object& object = *mesh->SceneObject();
     if (const Ref<TweenPosition> leftOver = object.Get<TweenPosition>()) leftOver->Destroy();
@@ -72,12 +72,12 @@ Ref<Object> KXObstacle::SceneObject() const {
     return m_mesh ? m_mesh->SceneObject() : nullptr;
 }
 
-Vec3 KXObstacle::PositionForNode(int node) const {
-    return Oriented(m_definition.PositionNodes.at(node), m_cell.CellDirection);
+Vec3 KXObstacle::ReOrient(Vec3 offset) const {
+    return Oriented(offset, m_cell.CellDirection);
 }
 
-Vec3 KXObstacle::RotationForNode(int node) const {
-    return OrientedAngles(m_definition.RotationNodes.at(node), m_cell.CellDirection);
+Vec3 KXObstacle::RotReOrient(Vec3 degrees) const {
+    return OrientedAngles(degrees, m_cell.CellDirection);
 }
 
 float KXObstacle::DistanceToPlayer() const {

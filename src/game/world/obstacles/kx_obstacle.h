@@ -14,20 +14,26 @@ public:
     /// The definition and the cell must outlive it.
     KXObstacle(Ref<QVManagedSceneObject> mesh, const KXObstacleDefinition& definition, const stCell& cell);
 
+    /// Shows it, moves it and turns it, each once the player is near enough.
     void OnUpdate();
 
     /// The object of its first box collider, when that is solid and its bounds hold the point.
     Ref<Object> CheckIfCollides(Vec3 point) const;
 
+    // Its idle sound.
     void Mute();
     void UnMute();
     void Pause();
     void UnPause();
     void StopIdleSounds();
+
+    /// For good.
     void StopMovement() { m_canMove = false; }
 
     /// Puts it where it belongs on its cell, after the cell has moved.
     void FollowCell();
+
+    /// Returns its model to the pool.
     void Release();
 
     const KXObstacleDefinition& ObstacleDefinition() const { return m_definition; }
@@ -37,8 +43,10 @@ public:
     Ref<Object> SceneObject() const;
 
     // Turned to the cell's direction.
-    Vec3 PositionForNode(int node) const;
-    Vec3 RotationForNode(int node) const;
+    Vec3 ReOrient(Vec3 offset) const;
+    Vec3 RotReOrient(Vec3 degrees) const;
+    Vec3 PositionForNode(int node) const { return ReOrient(m_definition.PositionNodes.at(node)); }
+    Vec3 RotationForNode(int node) const { return RotReOrient(m_definition.RotationNodes.at(node)); }
 
 private:
     void ApplyOverrides(Object& object) const;

@@ -6,15 +6,7 @@ namespace tobbin {
 
 Ref<QVManagedSceneObject> PoolingManager::Create(const TemplatePtr& source, Vec3 position, Quat rotation) {
     if (!source) return nullptr;
-    QVManagedSceneObject* handle = Manager->FindTemplateInPool(source);
-    if (!handle) handle = &Manager->CreateNewTemplateInPool(source, position, rotation);
-
-    handle->activeInScene = true;
-    Object& object = *handle->SceneObject();
-    object.SetPosition(position);
-    object.SetRotation(rotation);
-    object.SetActive(true);
-    return handle;
+    return Manager->GetTemplateObject(source, position, rotation);
 }
 
 Ref<QVManagedSceneObject> PoolingManager::CreateRandom(std::span<const TemplatePtr> sources) {
@@ -27,34 +19,32 @@ bool PoolingManager::GetIsOneInPool(const TemplatePtr& source) {
 }
 
 void PoolingManager::Recycle(Ref<QVManagedSceneObject> handle) {
-    if (!handle) return;
-    handle->activeInScene = false;
-    if (const Ref<Object> object = handle->SceneObject()) object->SetActive(false);
+    if (handle) DestroyManagedSceneObject(*handle);
 }
 
 void PoolingManager::Recycle(const TemplatePtr& source) {
-    const auto pool = Manager->m_pools.find(source);
-    if (pool != Manager->m_pools.end() && !pool->second.empty()) Recycle(*pool->second.front());
+    Manager->DestroyObject(source);
 }
 
 void PoolingManager::Recycle(Ref<Object> object) {
-    tobbin::Destroy(object);
+    _NUKEOBJECT(object);
 }
 
-void PoolingManager::_NUKE() {
-    for (const auto& [source, pool] : Manager->m_pools) {
-        for (const auto& handle : pool) {
-            // Destruction waits for the end of the frame, and nothing may be run into until then.
-            Recycle(*handle);
-            tobbin::Destroy(handle->SceneObject());
-        }
-    }
-    Manager->m_pools.clear();
+QVManagedSceneObject& PoolingManager::GetTemplateObject(const TemplatePtr& source, Vec3 position, Quat rotation) {
+    QVManagedSceneObject* handle = FindTemplateInPool(source);
+    if (!handle) handle = &CreateNewTemplateInPool(source, position, rotation);
+
+    handle->activeInScene = true;
+    Object& object = *handle->SceneObject();
+    object.SetPosition(position);
+    object.SetRotation(rotation);
+    object.SetActive(true);
+    return *handle;
 }
 
 QVManagedSceneObject* PoolingManager::FindTemplateInPool(const TemplatePtr& source) const {
-    const auto pool = m_pools.find(source);
-    if (pool == m_pools.end()) return nullptr;
+    const auto pool = m_ManagedObjectPools.find(source);
+    if (pool == m_ManagedObjectPools.end()) return nullptr;
     for (const auto& handle : pool->second) {
         if (!handle->activeInScene && handle->SceneObject()) return handle.get();
     }
@@ -63,7 +53,28 @@ QVManagedSceneObject* PoolingManager::FindTemplateInPool(const TemplatePtr& sour
 
 QVManagedSceneObject& PoolingManager::CreateNewTemplateInPool(const TemplatePtr& source, Vec3 position, Quat rotation) {
     Object& object = Instantiate(source, position, rotation, Self());
-    return *m_pools[source].emplace_back(std::make_unique<QVManagedSceneObject>(object, source));
+    return *m_ManagedObjectPools[source].emplace_back(std::make_unique<QVManagedSceneObject>(object, source));
+}
+
+void PoolingManager::DestroyManagedSceneObject(QVManagedSceneObject& handle) {
+    handle.activeInScene = false;
+    if (const Ref<Object> object = handle.SceneObject()) object->SetActive(false);
+}
+
+void PoolingManager::DestroyObject(const TemplatePtr& source) {
+    const auto pool = m_ManagedObjectPools.find(source);
+    if (pool != m_ManagedObjectPools.end() && !pool->second.empty()) DestroyManagedSceneObject(*pool->second.front());
+}
+
+void PoolingManager::_NUKEALL() {
+    for (const auto& [source, pool] : m_ManagedObjectPools) {
+        for (const auto& handle : pool) {
+            // Destruction waits for the end of the frame, and nothing may be run into until then.
+            DestroyManagedSceneObject(*handle);
+            _NUKEOBJECT(handle->SceneObject());
+        }
+    }
+    m_ManagedObjectPools.clear();
 }
 
 void PooledObject::OnCreate() {

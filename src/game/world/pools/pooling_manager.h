@@ -32,6 +32,8 @@ public:
     /// Null for a null template.
     static Ref<QVManagedSceneObject> Create(const TemplatePtr& source, Vec3 position = {}, Quat rotation = {});
     static Ref<QVManagedSceneObject> CreateRandom(std::span<const TemplatePtr> sources);
+
+    /// Whether one is waiting to be handed out.
     static bool GetIsOneInPool(const TemplatePtr& source);
 
     // A null or stale handle does nothing.
@@ -40,8 +42,8 @@ public:
     static void Recycle(Ref<Object> object);        ///< For an object made outside the pools: destroys it.
 
     /// Destroys every pooled object, handed out or not.
-    static void _NUKE();
-    static void _NUKEOBJ(Ref<Object> object) { tobbin::Destroy(object); }
+    static void _NUKE() { Manager->_NUKEALL(); }
+    static void _NUKEOBJ(Ref<Object> object) { _NUKEOBJECT(object); }
 
 protected:
     void OnCreate() override { Manager = this; }
@@ -49,10 +51,15 @@ protected:
 private:
     using ManagedObjectPool = std::vector<std::unique_ptr<QVManagedSceneObject>>;
 
+    QVManagedSceneObject& GetTemplateObject(const TemplatePtr& source, Vec3 position, Quat rotation);
     QVManagedSceneObject* FindTemplateInPool(const TemplatePtr& source) const;
     QVManagedSceneObject& CreateNewTemplateInPool(const TemplatePtr& source, Vec3 position, Quat rotation);
+    static void DestroyManagedSceneObject(QVManagedSceneObject& handle);
+    void DestroyObject(const TemplatePtr& source);
+    void _NUKEALL();
+    static void _NUKEOBJECT(Ref<Object> object) { tobbin::Destroy(object); }
 
-    std::unordered_map<TemplatePtr, ManagedObjectPool> m_pools;
+    std::unordered_map<TemplatePtr, ManagedObjectPool> m_ManagedObjectPools;
 };
 
 /// Remembers the renderers of its object.

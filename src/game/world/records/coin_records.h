@@ -9,6 +9,7 @@
 namespace tobbin {
 
 class JsonNode;
+class JSONObjectWriter;
 
 /// What every coin row is measured from.
 struct RECoinSettings {
@@ -129,6 +130,6 @@ private:
 };
 
 /// Adds the "CoinLocations" and "CoinSetData" of a tile or an obstacle.
-void AppendCoinRows(const std::vector<std::shared_ptr<RECoinSetData>>& rows, class JSONObjectWriter& object);
+void AppendCoinRows(const std::vector<std::shared_ptr<RECoinSetData>>& rows, JSONObjectWriter& object);
 
 } // namespace tobbin

@@ -52,15 +52,17 @@ void ShaderChange::Start() {
 Routine ShaderChange::Sway() {
     constexpr int StepsEachWay = 1000;
     constexpr float StepSeconds = 0.02f;
+    constexpr float StepX = 0.002f, StepY = 0.001f;
+    constexpr int KeepsItsWayInTen = 6;
     float owed = 0;
     for (;;) {
         for (int step = 0; step < 2 * StepsEachWay; ++step) {
             const float sign = step < StepsEachWay ? 1 : -1;
-            xVal += 0.002f * sign;
-            if (usingY) yVal += 0.001f * sign;
+            xVal += StepX * sign;
+            if (usingY) yVal += StepY * sign;
             for (owed += StepSeconds; owed > 0; owed -= Time::Delta()) co_await NextFrame{};
         }
-        if (Random::Range(0, 10) < 6) continue;
+        if (Random::Range(0, 10) < KeepsItsWayInTen) continue;
         // Every second time it comes to this, the vertical sway starts or stops.
         if (std::exchange(m_lastUsingY, usingY) == usingY) usingY = !usingY;
     }

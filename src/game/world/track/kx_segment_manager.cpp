@@ -1,6 +1,7 @@
 #include "game/world/track/kx_segment_manager.h"
 
 #include "game/control/game_data.h"
+#include "game/player/game_player.h"
 #include "game/ui/n_menu_manager.h"
 #include "game/world/track/qv_tile.h"
 
@@ -112,11 +113,15 @@ const SegmentList& KXSegmentManager::Candidates(SegmentSpawnLoc place) {
 }
 
 void KXSegmentManager::Update() {
-    if (GameData::GameState == GameState::Playing && !GameData::IsPaused) timeSinceTransition += Time::Delta();
+    if (GameData::GameState != GameState::Playing || GameData::IsPaused) return;
+    const bool isFlying = GamePlayer::GamePlayerPlayerState() == PlayerState::Flying;
+    if (GameData::CanUpdateGlider && !isFlying) timeSinceGlider += Time::Delta();
+    timeSinceTransition += Time::Delta();
 }
 
 void KXSegmentManager::ResetData() {
-    timeSinceTransition = 0;
+    TimeBetweenGlides = Random::Range(StartMinGlideTime, StartMaxGlideTime);
+    timeSinceGlider = timeSinceTransition = 0;
     GameData::CanUpdateGlider = true;
 }
 

@@ -45,6 +45,7 @@ public:
     using KXSegment = tobbin::KXSegment;
 
     static constexpr float TimeBetweenTransitions = 30;
+    static constexpr float StartMinGlideTime = 1, StartMaxGlideTime = 120;
     static constexpr std::array spawnSpeeds{0.45f, 0.5f, 0.55f, 0.6f, 0.65f, 0.7f, 0.75f, 0.8f};
 
     /// Hands over the segments of the environment that is now being built.
@@ -52,11 +53,17 @@ public:
 
     /// Queues the tiles of so many segments; an empty straight stands in when none can be drawn.
     static void AddSegments(int count);
+
+    /// Files the segments under the speeds that they suit.
     static void SortSegments();
+
+    /// Runs the timers, while a run is being played.
     static void Update();
     static void ResetData();
 
     static inline float timeSinceTransition = 0; ///< Seconds of play.
+    static inline float timeSinceGlider = 0;     ///< Seconds of play on the ground.
+    static inline float TimeBetweenGlides = StartMaxGlideTime;
     static inline bool HasSortedLists = false;
 
 private:

@@ -21,7 +21,10 @@ template <class Read>
 void ForEachEntry(std::string_view filename, std::string_view workingCopy, std::string_view listKey, Read read) {
     const std::string path =
         REMain::IsInTestingMode ? std::string(workingCopy) : fmt::format("JSON/LevelData/{}", filename);
-    const JsonNode entries = JsonNode::TryParse(ReadSource(path).value_or(""))[listKey];
+    const std::string text = ReadSource(path).value_or("");
+    if (REMain::IsInTestingMode) Log::Debug("{} = {}", listKey, text);
+
+    const JsonNode entries = JsonNode::TryParse(text)[listKey];
     if (!entries.IsArray()) Log::Error(R"({}: the file is missing, is not JSON or has no "{}")", path, listKey);
 
     int index = 0;
@@ -33,17 +36,6 @@ void ForEachEntry(std::string_view filename, std::string_view workingCopy, std::
         }
         ++index;
     }
-}
-
-std::optional<WrapMode> ParseWrapMode(std::string_view name) {
-    static constexpr std::pair<std::string_view, WrapMode> Modes[] = {
-        {"Default", WrapMode::Default}, {"Once", WrapMode::Once},         {"Clamp", WrapMode::Once},
-        {"Loop", WrapMode::Loop},       {"PingPong", WrapMode::PingPong}, {"ClampForever", WrapMode::ClampForever},
-    };
-    for (const auto& [each, mode] : Modes) {
-        if (each == name) return mode;
-    }
-    return std::nullopt;
 }
 
 QVCoinCurveDefinition ReadArc(const TrackFields& arc) {
@@ -70,7 +62,7 @@ KXObstacleDefinition ReadObstacle(const TrackFields& obstacle) {
         .Type = obstacle.Name<KXObstacleType>("type"),
         .PositionNodes = obstacle.Vectors("locationNodes"),
         .RotationNodes = obstacle.Vectors("rotationNodes"),
-        .NodeWrapMode = obstacle.Read<WrapMode>("wrapMode", WrapMode::Once, ParseWrapMode),
+        .NodeWrapMode = obstacle.Read<WrapMode>("wrapMode", WrapMode::Once, QVTileLoader::GetWrapModeFromName),
         .MovementSpeed = obstacle.Number("speed"),
         .RotationSpeed = obstacle.Number("rotationSpeed", 1),
         .MovementActivationDistance = obstacle.Number("activationDistance"),
@@ -133,6 +125,22 @@ const QVTileLoader::TileMap* QVTileLoader::tileList() {
     return s_instance ? &s_instance->m_tiles : nullptr;
 }
 
+std::optional<WrapMode> QVTileLoader::GetWrapModeFromName(std::string_view name) {
+    static constexpr std::pair<std::string_view, WrapMode> Modes[] = {
+        {"Default", WrapMode::Default}, {"Once", WrapMode::Once},         {"Clamp", WrapMode::Once},
+        {"Loop", WrapMode::Loop},       {"PingPong", WrapMode::PingPong}, {"ClampForever", WrapMode::ClampForever},
+    };
+    if (name.empty()) return WrapMode::Once;
+    for (const auto& [each, mode] : Modes) {
+        if (each == name) return mode;
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec3> QVTileLoader::GetVectorFromString(std::string_view text) {
+    return REUtility::JSONParsing::ParseVector(text);
+}
+
 void QVTileLoader::LoadNonStatic(std::string_view filename) {
     ForEachEntry(filename, "tempeditorfile_tiles.json", "Tiles", [this](const TrackFields& fields) {
         const auto tile = std::make_shared<QVTile>(ReadTile(fields));
@@ -148,10 +156,14 @@ void QVSegmentLoader::SetNewEnvironment(Ref<TobbinRunEnvironment> environment) {
     KXSegmentManager::SetSegments(environment->Segments);
 }
 
+std::optional<SegmentSpawnLoc> QVSegmentLoader::GetSpawnLocFromName(std::string_view name) {
+    return name.empty() ? SegmentSpawnLoc::Anywhere : ParseEnum<SegmentSpawnLoc>(name);
+}
+
 void QVSegmentLoader::LoadNonStatic(std::string_view filename) {
     ForEachEntry(filename, "tempeditorfile_segments.json", "Segments", [](const TrackFields& fields) {
         const auto theme = fields.Name<enCellTheme>("theme");
-        const auto place = fields.Name<SegmentSpawnLoc>("location", SegmentSpawnLoc::Anywhere);
+        const auto place = fields.Read<SegmentSpawnLoc>("location", SegmentSpawnLoc::Anywhere, GetSpawnLocFromName);
         const auto segment = std::make_shared<KXSegment>(ReadSegment(fields));
         if (!IsFiled(place)) return;
         for (const Ref<TobbinRunEnvironment>& environment : csMossaRun::Instance->environments) {

@@ -21,6 +21,21 @@ public:
     /// Null when the scene has no loader.
     static const TileMap* tileList();
 
+    // Each gives nothing for a text that is not exactly one of its names.
+    static constexpr auto GetTileTypeFromName = ParseEnum<enCellType>;
+    static constexpr auto GetPowerupTypeFromName = ParseEnum<PowerUpType>;
+    static constexpr auto GetObstacleTypeFromName = ParseEnum<KXObstacleType>;
+    static constexpr auto GetJumpTypeFromName = ParseEnum<CoinJumpType>;
+    static constexpr auto GetObstacleAnimationTypeFromName = ParseEnum<ObstacleAnimation>;
+    static constexpr auto GetObstacleHitSoundFromName = ParseEnum<ObstacleHitSound>;
+    static constexpr auto GetObstacleIdleSoundFromName = ParseEnum<ObstacleIdleSound>;
+
+    /// The empty text is Once.
+    static std::optional<WrapMode> GetWrapModeFromName(std::string_view name);
+
+    /// From "x,y,z".
+    static std::optional<Vec3> GetVectorFromString(std::string_view text);
+
     void LoadNonStatic(std::string_view filename);
 
 protected:
@@ -39,6 +54,9 @@ public:
 
     /// Makes the environment's segments the ones that the track is drawn from.
     static void SetNewEnvironment(Ref<TobbinRunEnvironment> environment);
+
+    /// The empty text is Anywhere.
+    static std::optional<SegmentSpawnLoc> GetSpawnLocFromName(std::string_view name);
 
     void LoadNonStatic(std::string_view filename);
 
