@@ -13,7 +13,7 @@ namespace {
 
 constexpr float Margin = 12;
 constexpr Vec2 SideButtonSize{96, 96};
-constexpr float StripTop = 208, StripHeight = 80;
+constexpr float StripTop = 84, StripHeight = 80;
 
 Widget AddSideColumn(Widget parent, std::string name) {
     const Widget column = AddColumn(parent, std::move(name), {SideButtonSize.x, 530}, 8);
@@ -35,8 +35,9 @@ void AddHeader(Widget panel, MenuMain2& hub) {
     hub.CurrencyButton = MakeButton(currencies.bar.Named("CurrencyButton"));
     hub.CurrencyButton->disabledTint = Color::White;
 
-    const Widget logoHolder = AddGroup(panel, "LogoHolder", {}).At(Anchor::Top, 0, -136);
-    logoHolder->SetLocalScale(0.6f);
+    // Low down, since the house is what the top half of the screen is for.
+    const Widget logoHolder = AddGroup(panel, "LogoHolder", {}).At(Anchor::BottomLeft, 104, 252);
+    logoHolder->SetLocalScale(0.4f);
     hub.wobbleTween = AddWobblingLogo(logoHolder).OnClick(hub, &MenuMain2::OnLogoClick);
 
     constexpr float RecordWidth = 172;
@@ -46,8 +47,10 @@ void AddHeader(Widget panel, MenuMain2& hub) {
     AddLabel(multiplier, "Times", "x", font::Counter.Colored(paint::Gold), 20).At(Anchor::Left, 54, 5);
     hub.CurMultiplier = multiplier.Caption().Tint(paint::Gold).Fill(74, 0, 12, 10);
     hub.CurMultiplier->style.align = Anchor::Left;
-    hub.LevelFill =
-        AddBar(multiplier, "Experience", {106, 13}).Tint(ToneColor(Tone::Grey)).At(Anchor::BottomRight, -14, 3).Level();
+    hub.LevelFill = AddBar(multiplier, "Experience", {106, 13})
+                        .Tint(ToneColor(Tone::Night))
+                        .At(Anchor::BottomRight, -14, 3)
+                        .Level();
     hub.LevelFill->SetFillAmount(0);
 }
 
@@ -108,8 +111,6 @@ void AddFooter(Widget panel, MenuMain2& hub) {
     constexpr Vec2 Size{104, 108};
     constexpr float Inner = 148, Outer = 258;
     const Widget footer = AddGroup(panel, "Footer", {620, Size.y}).At(Anchor::Bottom, 0, Margin + 4);
-    hub.ShopScreenButton = AddNavButton(footer, "ShopScreenButton", "shop", "SHOP", Tone::Blue, Size).At(-Outer, 0);
-
     const Widget glow = AddGroup(footer, "CharacterSelectGlow", Size).At(-Inner, 0).Hidden();
     AddRays(glow, 230);
     hub.CharacterSelectGlow = glow;
@@ -117,6 +118,7 @@ void AddFooter(Widget panel, MenuMain2& hub) {
                              .At(0, 92)
                              .Bob({0, 8})
                              .OnClick(hub, &MenuMain2::CharactersButtonOnClick);
+    hub.ShopScreenButton = AddNavButton(footer, "ShopScreenButton", "shop", "SHOP", Tone::Blue, Size).At(-Outer, 0);
     const Widget characters = AddNavButton(footer, "Characters", "character", "CREW", Tone::Blue, Size).At(-Inner, 0);
     hub.Characters = characters;
     hub.CharacterSelectNotification = AddAlert(characters);
@@ -160,15 +162,9 @@ void AddHouseStrip(Widget panel, MenuMain2& hub) {
     addCard("? ? ?");
 }
 
-/// A card under the strip, with everything but the strip shut off behind it.
-Popup AddHouseNotice(Widget panel, std::string name, std::string title, float height, Tone tone) {
-    const Popup popup = AddPopup(panel, std::move(name), std::move(title), {540, height}, tone);
-    popup.card.At(Anchor::Top, 0, -StripTop - StripHeight - 70);
-    return popup;
-}
-
+/// Each shuts off everything but the strip, which is drawn after them.
 void AddHouseNotices(Widget panel, MenuMain2& hub) {
-    const Popup locked = AddHouseNotice(panel, "HouseLockedHolder", "", 560, Tone::Purple);
+    const Popup locked = AddPopup(panel, "HouseLockedHolder", "", {540, 560}, Tone::Purple);
     hub.HouseLockedHolder = locked.panel;
     AddPill(locked.panel, "Keys", "key", "0", 180)
         .At(Anchor::TopRight, -Margin, -17)
@@ -184,7 +180,7 @@ void AddHouseNotices(Widget panel, MenuMain2& hub) {
     hub.HouseUnlockEarlyBttn = unlock.At(Anchor::Bottom, 0, 32).OnClick(hub, &MenuMain2::UnlockCurrentHouse);
     hub.HouseLockedPrice = unlock.Caption();
 
-    const Popup soon = AddHouseNotice(panel, "HouseComingSoonPopup", "COMING SOON", 420, Tone::Orange);
+    const Popup soon = AddPopup(panel, "HouseComingSoonPopup", "COMING SOON", {540, 420}, Tone::Orange);
     hub.HouseComingSoonPopup = soon.panel;
     AddIcon(soon.card, "hammer", 130).At(0, 85).Bob();
     AddLabel(soon.card, "Note", "More houses are on their way!", font::Body, 480).At(0, -25);

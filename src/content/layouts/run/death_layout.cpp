@@ -100,7 +100,7 @@ void AddFriends(Widget sheet, MenuDeath& death) {
 void AddRecordsPage(Widget page, MenuDeath& death) {
     constexpr float Inset = 19, InnerWidth = Width - 2 * Inset;
     constexpr Vec2 TabSize{(InnerWidth - 2 * Gap) / 3, 80};
-    const Widget card = AddCard(page, "Card", {}).Fill();
+    const Widget card = AddCard(AddFittedGroup(page, "Fitted", {Width, 384}), "Card", {}).Fill();
     TabbedSheets tabs{death, AddGroup(card, "Tabs").AcrossTop(Inset, TabSize.y, Inset),
                       AddGroup(card, "Sheets").Fill(Inset, Inset + TabSize.y + Gap, Inset, Inset), TabSize};
     const Widget own = tabs.Add("LocalLeaderboards", "MY BEST", &MenuDeath::LocalLeaderboardsTabOnClick);

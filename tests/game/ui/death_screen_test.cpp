@@ -1,0 +1,129 @@
+#include "game/ui/menu_test.h"
+
+#include "game/player/models/bmx_charace_bike_manager.h"
+#include "game/progression/catalogue/character_data.h"
+#include "game/progression/chests/chest_manager.h"
+#include "game/ui/boxes/message_box.h"
+#include "game/ui/run/menu_death.h"
+#include "game/ui/run/menu_resurrection.h"
+
+namespace tobbin {
+namespace {
+
+class DeathScreen : public MenuTest {
+protected:
+    static MenuDeath& Death() { return *Menus().m_MenuDeath; }
+};
+
+TEST_F(DeathScreen, CountsARunOnceHoweverOftenItShows) {
+    Boot();
+    PlayAndDie();
+    const auto total = PlayerData::TotalScore.Get();
+    EXPECT_GT(total, 0);
+    Play("wait 3\ntap ShopButton\nwait 0.5\ntap Back\nexpect screen MenuDeath");
+    EXPECT_EQ(PlayerData::TimesDied.Get(), 11);
+    EXPECT_EQ(PlayerData::TotalScore.Get(), total);
+    EXPECT_EQ(CountEvents("run_finished"), 1);
+}
+
+TEST_F(DeathScreen, TheTallyTruncatesAndALaterShowingRounds) {
+    Boot();
+    Play("tap TapToPlay");
+    Crash();
+    GameData::ScoreThisRun = 1234.6f;
+    Play("tap TapToSkip\nuntil screen MenuDeath 2");
+    EXPECT_EQ(Death().ScoreValue->GetText(), "0");
+    ASSERT_TRUE(StepUntil([] { return GameData::HasSeenDeathScreenThisRun; }));
+    EXPECT_EQ(Death().ScoreValue->GetText(), "1,234");
+    Death().Show();
+    EXPECT_EQ(Death().ScoreValue->GetText(), "1,235");
+}
+
+TEST_F(DeathScreen, PlayingAgainStopsTheTally) {
+    Boot("remote DeathsBeforeCharSelect 0");
+    PlayAndDie();
+    Play("wait 0.5\ntap PlayButton\nexpect screen MenuPlay\nwait 3");
+    EXPECT_FALSE(GameData::HasSeenDeathScreenThisRun);
+}
+
+TEST_F(DeathScreen, DoubleCoinsIsOfferedOnceForEachDeath) {
+    Boot("set int Coins 0");
+    PlayAndDie();
+    const int earned = PlayerData::Coins;
+    ASSERT_GT(earned, 0);
+    Play("wait 0.5\ntap DoubleCoinButton\nwait 0.5\ntap ButtonYes\ninclude watch_video.inc\nwait 0.5\ntap ButtonOk");
+    EXPECT_EQ(PlayerData::Coins.Get(), 2 * earned);
+    Death().Show();
+    Play("expect no control DoubleCoinButton\ntap PlayButton");
+    Die();
+    Play("wait 0.5\nexpect control DoubleCoinButton");
+}
+
+TEST_F(DeathScreen, APowerupAtItsTopLevelIsNotPayable) {
+    Boot();
+    CharacterData::Powerups& magnet = BMXCharaceBikeManager::Instance->SelectedCharacter()->powerups[0];
+    PlayAndDie();
+    GameData::MagnetTokensToSpend = INT_MAX;
+    Death().Show();
+    EXPECT_FALSE(Death().DeathCoinsPanel->IsActiveSelf());
+    magnet.currentLevel = static_cast<int>(magnet.Prices.size());
+    Death().Show();
+    EXPECT_TRUE(Death().DeathCoinsPanel->IsActiveSelf());
+}
+
+TEST_F(DeathScreen, ThePromotionalChestComesOnceADayAndEscapeDoesNotLoseIt) {
+    Boot("remote free_chest_promo 3");
+    PlayAndDie();
+    Play("expect text \"Have a free chest!\"\nkey Escape\nframes 2");
+    EXPECT_EQ(ChestManager::instance->CurrentOpeningChest, ChestManager::instance->PremiumChest);
+    Death().Show();
+    Play("expect no text \"Have a free chest!\"");
+    EXPECT_EQ(CountEvents("promo_chest_recieved"), 1);
+}
+
+TEST_F(DeathScreen, TheFiftiethEnemyEarnsAChest) {
+    Boot();
+    PlayAndDie();
+    const std::size_t chests = ChestManager::instance->curChests.size();
+    PlayerData::TotalChavsHit = 95;
+    GameData::ChavsHit = 7;
+    Death().StartRoutine(Death().ProcessNewEnemyHits());
+    Play("wait 1\nexpect text 102/150");
+    EXPECT_EQ(ChestManager::instance->curChests.size(), chests + 1);
+}
+
+using ReviveScreen = MenuTest;
+
+TEST_F(ReviveScreen, ThePriceInKeysDoublesWithinARun) {
+    Boot("set protected CurrencyThreeValue 34");
+    Play("tap TapToPlay");
+    for (const int keysLeft : {29, 19}) {
+        Crash();
+        Play("tap ButtonSaveMe\ntap ButtonSaveMe\nuntil screen MenuPlay 1\nwait 1");
+        EXPECT_EQ(PlayerData::CurrencyThree.Get(), keysLeft);
+        EXPECT_NE(Player().currentPlayerState, PlayerState::Dead);
+    }
+    Crash();
+    Play("expect no control ButtonSaveMe\nuntil screen MenuDeath 4\nwait 0.5\ntap PlayButton");
+    Crash();
+    EXPECT_EQ(Menus().GetResMenu()->GemsCostText->GetText(), "5");
+}
+
+TEST_F(ReviveScreen, ABoxOpenAtTheStartOnlyHoldsTheCountdown) {
+    Boot();
+    Play("tap TapToPlay");
+    ASSERT_TRUE(StepUntil([] { return Player().currentPlayerState == PlayerState::Dead; }, 120));
+    MessageBox::instance->ShowMessageBox("Title", "Text");
+    Crash();
+    Play("wait 5\nexpect screen MenuResurrection\ntap OkayBttn\nwait 2.5\nexpect screen MenuResurrection");
+    Play("until screen MenuDeath 1");
+}
+
+TEST_F(ReviveScreen, HomeWorksAfterAnInterstitial) {
+    Boot("remote FirstAdDeath 10");
+    Play("tap TapToPlay\nuntil control ContinueFromAdvert 120\ntap ContinueFromAdvert\nuntil screen MenuDeath 2");
+    Play("wait 0.5\ntap HomeButton\nexpect screen MenuMain2");
+}
+
+} // namespace
+} // namespace tobbin
