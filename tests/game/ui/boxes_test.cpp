@@ -58,5 +58,12 @@ TEST_F(MessageBoxes, ThePlainBoxDropsAReplacedQuestionAndClosesWhenTheRunStarts)
     EXPECT_TRUE(StepUntil([] { return !MessageBox::IsShowing(); }, 2));
 }
 
+TEST_F(MessageBoxes, ThePlainBoxStaysUpOverAPausedRun) {
+    Boot();
+    Play("tap TapToPlay\nautopilot on\nuntil control PauseButton\ntap PauseButton\nwait 0.5\ntap ShopButton\nwait 0.5");
+    MessageBox::instance->ShowMessageBox("Title", "Notice");
+    Play("wait 1\ntap OkayBttn");
+}
+
 } // namespace
 } // namespace tobbin

@@ -57,6 +57,21 @@ TEST_F(RunHud, ResumingJustBeforeTheBoostsLeaveStillClearsThem) {
     EXPECT_FALSE(Hud().PowerupsActive());
 }
 
+TEST_F(RunHud, EscapePausesOnlyOnceThePauseButtonHasReplacedTheBoosts) {
+    StartRun();
+    Play("key Escape\nframes 2\nexpect screen MenuPlay");
+    Play("until control PauseButton\nkey Escape\nframes 2\nexpect screen MenuPause");
+}
+
+TEST_F(RunHud, TheSecondTutorialPointsAtARealBoardButtonAndThenLetsItGo) {
+    Play("remote TutorialVersion 1\nboot\nuntil control ButtonNo\ntap ButtonNo");
+    Play("until control AgeSlider\ntap AgeSlider\ntap OkayButton");
+    Play("autopilot on\nuntil text \"For A Hoverboard\"\nautopilot off\nexpect control HoverboardBtn");
+    EXPECT_TRUE(Hud().FingerTap->IsActiveSelf());
+    Play("until text \"Great Job!\"\nexpect no control HoverboardBtn");
+    EXPECT_FALSE(Hud().FingerTap->IsActiveSelf());
+}
+
 TEST_F(RunHud, EachKindOfPowerupHasOneBar) {
     StartRun();
     const auto& bars = Hud().PowerupFills;

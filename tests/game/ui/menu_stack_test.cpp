@@ -49,7 +49,7 @@ TEST_F(MenuStack, TheTitleMenuStartsTheFirstRunAndThenGivesWayToTheHub) {
     Step();
     Menus().PushMenu(title);
     Play("wait 5\nexpect no control TapToPlayLeft\nwait 1.5");
-    Play("tap TapToPlayLeft\nuntil screen MenuPlay 1");
+    Play("tap TapToPlayRight\nuntil screen MenuPlay 1");
     EXPECT_EQ(PlayerData::CharacterSelected.Get(), 1);
     Menus().PopMenu();
     EXPECT_EQ(ScreenStack().back(), "MenuMain2");

@@ -6,7 +6,6 @@
 #include "engine/animation/tween.h"
 #include "game/screens/houses/house_holder_ui.h"
 #include "game/ui/hub/menu_main2.h"
-#include "game/ui/widgets/live_widgets.h"
 
 namespace tobbin::content {
 namespace {
@@ -36,7 +35,7 @@ void AddHeader(Widget panel, MenuMain2& hub) {
     hub.CurrencyButton->disabledTint = Color::White;
 
     // Low down, since the house is what the top half of the screen is for.
-    const Widget logoHolder = AddGroup(panel, "LogoHolder", {}).At(Anchor::BottomLeft, 104, 252);
+    const Widget logoHolder = AddGroup(panel, "LogoHolder", {}).At(Anchor::BottomLeft, 104, 262);
     logoHolder->SetLocalScale(0.4f);
     hub.wobbleTween = AddWobblingLogo(logoHolder).OnClick(hub, &MenuMain2::OnLogoClick);
 
@@ -114,8 +113,8 @@ void AddFooter(Widget panel, MenuMain2& hub) {
     const Widget glow = AddGroup(footer, "CharacterSelectGlow", Size).At(-Inner, 0).Hidden();
     AddRays(glow, 230);
     hub.CharacterSelectGlow = glow;
-    hub.CharacterPopup = AddButton(glow, "CharacterPopup", "NEW!", Tone::Gold, {104, 68})
-                             .At(0, 92)
+    hub.CharacterPopup = AddButton(glow, "CharacterPopup", "NEW!", Tone::Gold, {104, 80})
+                             .At(0, 100)
                              .Bob({0, 8})
                              .OnClick(hub, &MenuMain2::CharactersButtonOnClick);
     hub.ShopScreenButton = AddNavButton(footer, "ShopScreenButton", "shop", "SHOP", Tone::Blue, Size).At(-Outer, 0);
@@ -140,7 +139,7 @@ void AddHouseStrip(Widget panel, MenuMain2& hub) {
     hub.houseRightButton =
         AddIconButton(strip, "houseRightButton", "arrow_right", Tone::Blue, Vec2(80)).At(Anchor::Right);
 
-    const Widget window = AddShape(strip, "Window", CardSprite(), {CardWidth, 72});
+    const Widget window = AddShape(strip, "Window", CardSprite(), {CardWidth, StripHeight});
     window.Add<ui::Mask>();
     const Widget scaled = AddGroup(window, "Scale", {}).At(0, 3);
     scaled->SetLocalScale(UnitsPerStripUnit);
@@ -166,10 +165,7 @@ void AddHouseStrip(Widget panel, MenuMain2& hub) {
 void AddHouseNotices(Widget panel, MenuMain2& hub) {
     const Popup locked = AddPopup(panel, "HouseLockedHolder", "", {540, 560}, Tone::Purple);
     hub.HouseLockedHolder = locked.panel;
-    AddPill(locked.panel, "Keys", "key", "0", 180)
-        .At(Anchor::TopRight, -Margin, -17)
-        .Caption()
-        .Add<BalanceLabel>(Currency::Keys);
+    AddCurrencyBar(locked.panel); // Over the dimmer, so that the keys can be read against the price.
     auto& details = locked.panel.Add<HouseLockedPopup>();
     details.UnlockName = locked.title;
     const Widget frame = AddWell(locked.card, "Frame", {480, 280}, ToneColor(Tone::Blue)).At(Anchor::Top, 0, -62);

@@ -13,7 +13,7 @@ MenuMain& BuildTitleMenu(Object& canvas) {
 
     const Widget title = AddGroup(panel, "TitleObject");
     menu.TitleObject = title;
-    menu.wobbleTween = AddWobblingLogo(title).At(Anchor::Top, 0, -110).OnClick(menu, &MenuMain::OnLogoClick);
+    menu.wobbleTween = AddWobblingLogo(title).At(Anchor::Top, 0, -70).OnClick(menu, &MenuMain::OnLogoClick);
 
     const Widget settings = AddGroup(panel, "SettingsObject");
     menu.SettingsObject = settings;
@@ -24,10 +24,10 @@ MenuMain& BuildTitleMenu(Object& canvas) {
     const Widget play = AddGroup(panel, "TapToPlayObject");
     menu.TapToPlayObject = play;
     AddLabel(play, "Prompt", "PICK YOUR RUNNER", font::Title.Sized(48), 600).At(Anchor::Bottom, 0, 160);
-    AddButton(play, "TapToPlayLeft", "GIRL", Tone::Green, {270, 112})
+    AddButton(play, "TapToPlayLeft", "PICK", Tone::Green, {270, 112})
         .At(Anchor::Bottom, -145, 36)
         .OnClick(menu, &MenuMain::TapToPlayLeftOnClick);
-    AddButton(play, "TapToPlayRight", "BOY", Tone::Green, {270, 112})
+    AddButton(play, "TapToPlayRight", "PICK", Tone::Green, {270, 112})
         .At(Anchor::Bottom, 145, 36)
         .OnClick(menu, &MenuMain::TapToPlayRightOnClick);
 

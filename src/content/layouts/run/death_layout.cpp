@@ -204,7 +204,13 @@ void AddTutorialMasks(Widget panel, Widget buttons, MenuDeath& death) {
             "Run again, and grab more coins!");
     death.PlayMask = playMask;
     death.HomeOnlyMask = addMask("HomeOnlyMask", *death.HomeButton);
-    death.DeathScreenChestMask = addMask("DeathScreenChestMask", *death.ChestsButton);
+
+    // The hint lies right above the chests button, so this finger points from below.
+    const Widget chestsMask = addMask("DeathScreenChestMask", *death.ChestsButton);
+    chestsMask.Part("Finger").Hidden();
+    AddFinger(chestsMask.Part("Hole"), "FingerBelow").At(Anchor::Bottom, 0, 16);
+    death.DeathScreenChestMask = chestsMask;
+
     death.DeathMask = addHint(buttons, "house", "Head home and build your house!").Named("DeathMask").Hidden();
     death.ChestMask = addHint(buttons, "chest", "Your first chest is waiting!").Named("ChestMask").Hidden();
 }

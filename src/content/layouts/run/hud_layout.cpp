@@ -95,8 +95,8 @@ void AddTutorialPrompt(Widget panel, MenuPlay& hud) {
     hud.tutorial = prompt;
     hud.tutorialText = AddLabel(prompt, "TutorialText", "", font::Title.Wrapped()).Size(600, 140).At(0, 170);
     const auto addArrow = [&](std::string_view icon, Vec2 direction) {
-        const Vec2 start = Vec2(0, 0) - direction * 35.0f;
-        return AddIcon(prompt, icon, 150).Tint(paint::Gold).At(start.x, start.y).Bob(direction * 70.0f, 0.4f).Hidden();
+        const Vec2 travel = direction * 70.0f;
+        return AddIcon(prompt, icon, 150).Tint(paint::Gold).At(-travel.x / 2, -travel.y / 2).Bob(travel, 0.4f).Hidden();
     };
     hud.TutorialLeftArrow = addArrow("arrow_left", {-1, 0});
     hud.TutorialRightArrow = addArrow("arrow_right", {1, 0});
@@ -128,10 +128,11 @@ void AddNotification(Widget panel, MenuPlay& hud) {
 }
 
 void AddAnnouncements(Widget panel, MenuPlay& hud) {
-    const Widget chest = AddGroup(panel, "NewChestCollected", {300, 200}).At(Anchor::Top, 0, -200).PopIn().Hidden();
-    AddRays(chest, 300).At(0, 25);
-    AddIcon(chest, "chest", 130).At(0, 25).Pulse();
-    AddLabel(chest, "Caption", "NEW CHEST!", font::Title.Sized(44)).At(0, -66);
+    // At the runner's feet, where it hides neither the track ahead nor a tutorial's prompt.
+    const Widget chest = AddGroup(panel, "NewChestCollected", {190, 160}).At(Anchor::Bottom, 0, 16).PopIn().Hidden();
+    AddRays(chest, 260).At(0, 22);
+    AddIcon(chest, "chest", 116).At(0, 22).Pulse();
+    AddLabel(chest, "Caption", "NEW CHEST!", font::Caption, 190).At(0, -56);
     hud.NewChestCollected = chest;
     hud.ResumeCountdownLabel = AddLabel(panel, "ResumeCountdownLabel", "3", font::Hero.Sized(170)).At(0, 90).Hidden();
 }

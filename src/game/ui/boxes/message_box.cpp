@@ -3,6 +3,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "game/control/cs_mossa_run.h"
+#include "game/control/game_data.h"
 #include "game/player/game_player.h"
 #include "game/screens/wheel/menu_wheel_spin.h"
 #include "game/ui/n_menu_manager.h"
@@ -21,6 +22,7 @@ void MessageBox::Start() {
 
 void MessageBox::Update() {
     if (!Panel->IsActiveInHierarchy() || !csMossaRun::Instance) return;
+    if (GameData::GameState == GameState::Pause) return; // A paused player still counts as running.
     if (csMossaRun::Instance->m_GamePlayer->currentPlayerState == PlayerState::Running) DisableBox();
 }
 

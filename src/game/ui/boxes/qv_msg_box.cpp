@@ -71,13 +71,14 @@ void QVMsgBox::ShowNext() {
     m_MessageBoxQueue.pop_front();
     if (!HasAllParts()) return;
 
+    constexpr float PopFromScale = 0.25f, PopSeconds = 0.3f;
     PanelParent->SetActive(true);
     TitleLabel->SetText(message.Title);
     MainTextLabel->SetText(message.Message);
     SetLayout(message.MsgType);
     SetIcon(message.Icon);
-    ScaleParent->SetLocalScale(0.25f);
-    QVUtility::TweenScaleEaseInOut(ScaleParent, 0.3f, Vec3(1));
+    ScaleParent->SetLocalScale(PopFromScale);
+    QVUtility::TweenScaleEaseInOut(ScaleParent, PopSeconds, Vec3(1));
     m_CurrentMessage = std::move(message);
 }
 

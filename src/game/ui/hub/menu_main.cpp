@@ -29,8 +29,10 @@ constexpr int GirlsGlider = 2;
 constexpr Rider Boy{0, 0, {0, 0.02f, -6.13f}, 50};
 
 Object& MakeModel(const Rider& rider) {
+    constexpr float Scale = 0.56f; // They stand close together, and close to the camera.
     BMXCharaceBikeManager& models = *BMXCharaceBikeManager::Instance;
     Object& model = Instantiate(models.LoadCharacter(rider.character), rider.position, Euler(0, rider.heading, 0));
+    model.SetLocalScale(Scale);
     Instantiate(models.LoadHoverboard(rider.board), model).SetActive(false);
     return model;
 }
@@ -47,10 +49,11 @@ void Select(const Rider& rider) {
 } // namespace
 
 void MenuMain::CreateCharacterModels() {
+    constexpr float GirlsEntranceSeconds = 0.75f;
     DestroyCharacterModels();
     m_GirlObject = MakeModel(Girl);
     m_GirlObject->SetActive(false);
-    After(0.75f, [this] { Activate(); });
+    After(GirlsEntranceSeconds, [this] { Activate(); });
     m_BoyObject = MakeModel(Boy);
 }
 

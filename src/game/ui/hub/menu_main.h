@@ -15,8 +15,10 @@ public:
     void OnBackButtonPressed() override;
     void StartCameraTransition() override;
 
-    void TapToPlayLeftOnClick() { TapToPlayOnClick(true); }
-    void TapToPlayRightOnClick() { TapToPlayOnClick(false); }
+    // Each starts the first run as the character that stands on its side.
+    void TapToPlayLeftOnClick() { TapToPlayOnClick(false); }
+    void TapToPlayRightOnClick() { TapToPlayOnClick(true); }
+
     void SettingsButtonOnClick();
     void OnLogoClick();
     void Activate(); ///< Shows the girl.

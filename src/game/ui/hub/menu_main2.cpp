@@ -63,6 +63,7 @@ void MenuMain2::OnCreate() {
 
 void MenuMain2::Start() {
     if (PaintSplat) WidenToScreen(*PaintSplat);
+    ResetTransformsForAnimation();
     MoveToSavedHouse();
 }
 
@@ -204,7 +205,7 @@ void MenuMain2::ChangeAnimation(std::string_view animationName) {
     GamePlayer::m_GamePlayer->PlayerTransform->GetInChildren<Animation>()->Play(animationName);
 }
 
-void MenuMain2::AnimatedShow() {
+void MenuMain2::ResetTransformsForAnimation() {
     SettingsObject->SetLocalPosition(m_settingsRest + UpOffset);
 }
 

@@ -107,7 +107,8 @@ private:
     void UpdateBadges();
     bool CloseTopPopup();
     void AskToQuit();
-    void AnimatedShow();
+    void AnimatedShow() { ResetTransformsForAnimation(); }
+    void ResetTransformsForAnimation();
 
     HouseHolderUI& Strip() const;
     void MoveToSavedHouse();

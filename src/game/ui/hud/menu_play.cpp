@@ -154,15 +154,16 @@ void MenuPlay::OnAppPause(bool) {
 }
 
 Routine MenuPlay::WaitForPauseResume() {
+    constexpr float SecondsEach = 0.7f, ShrinkSeconds = 0.6f, StartScale = 3;
     HidePauseButton();
     Object& label = ResumeCountdownLabel->Self();
     label.SetActive(true);
     for (int count = 3; count >= 1; --count) {
         ResumeCountdownLabel->SetText(std::to_string(count));
         GameAudioController::PlayCountdown();
-        label.SetLocalScale(3);
-        QVUtility::TweenScaleEaseInOut(label, 0.6f, Vec3(1));
-        co_await Seconds(0.7);
+        label.SetLocalScale(StartScale);
+        QVUtility::TweenScaleEaseInOut(label, ShrinkSeconds, Vec3(1));
+        co_await Seconds(SecondsEach);
     }
     GameAudioController::PlayCountdownGo();
     label.SetActive(false);

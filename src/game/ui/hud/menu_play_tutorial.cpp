@@ -14,6 +14,9 @@ namespace {
 
 constexpr std::string_view HoverboardPrompt = "Tap Here For A Hoverboard!";
 
+/// The fraction of a tile that counts as its start.
+constexpr float TileStart = 0.08f;
+
 struct Gesture {
     Ref<Object> MenuPlay::*arrow;
     std::string_view text;
@@ -71,6 +74,7 @@ void MenuPlay::UpdateTutorial() {
     const std::string_view tile = cell->TileName();
     if ((variant != 0 && variant != 1) || !tile.starts_with("Tutorial")) {
         tutorialText->SetText("");
+        if (CloseIfOpen(FingerTap)) SetShown(HoverboardBtn, false); // The board was offered and not taken.
         return ShowTutorialPanel(false);
     }
     if (tutorialText->GetText() != HoverboardPrompt) FingerTap->SetActive(false);
@@ -81,15 +85,16 @@ void MenuPlay::UpdateTutorial() {
 /// The player blanks a tile's name once its gesture is done, which silences the prompt. A little further on, the name
 /// comes back for the tile's next prompt.
 void MenuPlay::RestoreTileName() {
+    constexpr float SilentStretch = 0.1f;
     const std::string* tile = CurrentTileName();
     const GamePlayer& player = *GamePlayer::m_GamePlayer;
-    if (tile && tile->empty() && GameData::PlayerTimer > player.stoppedTime + 0.1f) {
+    if (tile && tile->empty() && GameData::PlayerTimer > player.stoppedTime + SilentStretch) {
         GameData::PlayerCurrentCell->TileDefinition->Name = player.oldCellName;
     }
 }
 
 void MenuPlay::ShowTutorialEnd() {
-    if (GameData::PlayerTimer <= 0.08f || tutorial->IsActiveSelf()) return;
+    if (GameData::PlayerTimer <= TileStart || tutorial->IsActiveSelf()) return;
     ShowTutorialPanel(true);
     csMossaRun::Instance->IsInvincible = false;
     tutorialText->SetText("Great Job!");
@@ -125,12 +130,12 @@ void MenuPlay::ShowTilePrompt(std::string_view tile, int variant) {
 }
 
 void MenuPlay::ShowHoverboardPrompt(int variant) {
-    const bool atTileStart = GameData::PlayerTimer > 0 && GameData::PlayerTimer < 0.08f;
+    const bool atTileStart = GameData::PlayerTimer > 0 && GameData::PlayerTimer < TileStart;
     if (variant == 0 && !atTileStart) return tutorialText->SetText("");
     if (tutorialText->GetText() == HoverboardPrompt) return;
     tutorialText->SetText(HoverboardPrompt);
     FingerTap->SetActive(true);
-    if (variant == 0) SetShown(HoverboardBtn, true);
+    SetShown(HoverboardBtn, true);
 }
 
 } // namespace tobbin

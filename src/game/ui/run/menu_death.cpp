@@ -79,9 +79,7 @@ void MenuDeath::Show() {
     IMenu::Show();
 
     MakeCharacter(GameData::CharacterUsedOnRun, GameData::CharacterCostumeUsedOnRun);
-    tobbin::Destroy(m_PlayerObject);
-    m_PlayerObject = MakeRunModel();
-    m_PlayerObject->SetLocalScale(0.7f);
+    ReplaceRunModel();
     ShowSummary();
     ShowRecords();
 
@@ -190,10 +188,18 @@ void MenuDeath::MakeCharacter(int id, int costume) {
     m_idleCharacter->GetInChildren<Animation>()->Play(fmt::format("Idle_Inter{}", Random::Range(1, 5)));
 }
 
+void MenuDeath::ReplaceRunModel() {
+    constexpr float Scale = 0.7f;
+    tobbin::Destroy(m_PlayerObject);
+    m_PlayerObject = MakeRunModel();
+    m_PlayerObject->SetLocalScale(Scale);
+}
+
 void MenuDeath::KeepCharacterIdling() {
+    constexpr float FadeSeconds = 0.26f;
     if (!m_idleCharacter || !m_idleCharacter->IsActiveInHierarchy()) return;
     Animation& animation = *m_idleCharacter->GetInChildren<Animation>();
-    if (!animation.IsPlaying()) animation.CrossFade("Idle_Inter2", 0.26f);
+    if (!animation.IsPlaying()) animation.CrossFade("Idle_Inter2", FadeSeconds);
 }
 
 } // namespace tobbin

@@ -120,6 +120,7 @@ private:
     void VisitCharacterSelect();
 
     void MakeCharacter(int id, int costume);
+    void ReplaceRunModel();
     void KeepCharacterIdling();
 
     void ApplyTutorialLayout();

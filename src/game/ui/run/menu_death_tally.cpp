@@ -42,8 +42,8 @@ Routine MenuDeath::AnimatedShow() {
 }
 
 Routine MenuDeath::TallyScores() {
-    constexpr float FanfareSeconds = 0.6f;
-    co_await Seconds(0.4);
+    constexpr float EntranceSeconds = 0.4f, FanfareSeconds = 0.6f;
+    co_await Seconds(EntranceSeconds);
 
     // Read once: going home clears them while the count goes on.
     const int distance = GameData::DistanceThisRun, coins = GameData::CoinsCollectedOnRun;
@@ -146,8 +146,9 @@ void MenuDeath::LayOutAfterEnemies() {
 }
 
 void MenuDeath::UpdateEnemyFill() {
+    constexpr float GapClosedEachFrame = 0.05f;
     if (!m_fillingEnemies) return;
-    EnemiesFill->SetFillAmount(Lerp(EnemiesFill->FillAmount(), m_enemiesTarget / EnemiesPerChest, 0.05f));
+    EnemiesFill->SetFillAmount(Lerp(EnemiesFill->FillAmount(), m_enemiesTarget / EnemiesPerChest, GapClosedEachFrame));
     m_fillingEnemies = EnemiesFill->FillAmount() != 0;
 }
 

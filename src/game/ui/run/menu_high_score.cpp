@@ -18,11 +18,12 @@ float UnpausedDelta() {
 } // namespace
 
 void MenuHighScore::Show() {
+    constexpr float Heading = 31.3f, StartScale = 0.1f;
     IMenu::Show();
     tobbin::Destroy(m_PlayerObject);
     m_PlayerObject = MakeRunModel(CharacterHolder);
-    m_PlayerObject->SetLocalEulerAngles({0, 31.3f, 0});
-    m_PlayerObject->SetLocalScale(0.1f);
+    m_PlayerObject->SetLocalEulerAngles({0, Heading, 0});
+    m_PlayerObject->SetLocalScale(StartScale);
     m_PlayerObject->SetLocalPosition(Axis::Left);
     HighScore->SetText(std::to_string(GameData::BestScore));
 
@@ -36,10 +37,11 @@ void MenuHighScore::TapToContinueOnClick() {
 }
 
 Routine MenuHighScore::ScaleForward() {
+    constexpr float SlideRate = 1.2f, AimedScale = 1.1f; // Aiming past full size gets it there in finite time.
     const Ref<Object> model = m_PlayerObject;
     while (model && model->LocalScale().x < 1) {
-        model->SetLocalPosition(Lerp(model->LocalPosition(), Vec3(0), Time::Delta() * 1.2f));
-        model->SetLocalScale(Lerp(model->LocalScale(), Vec3(1.1f), Time::Delta()));
+        model->SetLocalPosition(Lerp(model->LocalPosition(), Vec3(0), Time::Delta() * SlideRate));
+        model->SetLocalScale(Lerp(model->LocalScale(), Vec3(AimedScale), Time::Delta()));
         co_await NextFrame();
     }
 }

@@ -22,6 +22,8 @@
 namespace tobbin {
 namespace {
 
+constexpr float EntranceSeconds = 0.3f, PayDelaySeconds = 0.1f, CameraBlockSeconds = 5;
+
 bool IsCountdownHeld() {
     return MessageBox::IsShowing() || QVConsentForm::IsShowing();
 }
@@ -84,7 +86,7 @@ void MenuResurrection::Hide() {
 Routine MenuResurrection::Countdown() {
     TimerFill->SetFillAmount(1);
     m_Animating = true;
-    co_await Seconds(0.3);
+    co_await Seconds(EntranceSeconds);
     m_Animating = false;
 
     for (m_timeInCountdown = 0; m_timeInCountdown < TIME_ALLOWED;) {
@@ -109,7 +111,7 @@ void MenuResurrection::ButtonSaveMeOnClick() {
 
 Routine MenuResurrection::PayWithKeys() {
     GameData::CurrencyThree = PlayerData::CurrencyThree;
-    co_await Seconds(0.1);
+    co_await Seconds(PayDelaySeconds);
     while (QVMsgBox::IsShowingDialog()) co_await NextFrame();
     if (!m_Showing || !Wallet::TryPay(Currency::Keys, m_resurrectionCost)) co_return;
 
@@ -155,7 +157,7 @@ void MenuResurrection::HandOver() {
 
 Routine MenuResurrection::BlockCamera() {
     csMossaRun::Instance->reviveCameraBlock = true;
-    co_await Seconds(5);
+    co_await Seconds(CameraBlockSeconds);
     csMossaRun::Instance->reviveCameraBlock = false;
 }
 
@@ -181,14 +183,18 @@ void MenuResurrection::BackButtonOnClick() {
 /// The ads wrapper goes on to the death screen when it closes.
 void MenuResurrection::ShowInterstitial() {
     Log::Debug("BQRes: BQAds: Interstitial Show");
-    LoadingAd->SetActive(true);
-    SaveMePanel->SetActive(false);
-    PluginInterface::GoogleAdsInstance()->Interstitial.Show();
+    DisableLoadAdPanel();
 
     VideoRewardHelper& pacing = *VideoRewardHelper::Instance();
     pacing.TimeBeforeInterstitialShows = 0;
     pacing.IntersitialShowThreshold =
         std::trunc(static_cast<float>(RemoteConfig::GetDouble("GameplayTimeBetweenInterstitials_Seconds")));
+}
+
+void MenuResurrection::DisableLoadAdPanel() {
+    LoadingAd->SetActive(true);
+    SaveMePanel->SetActive(false);
+    PluginInterface::GoogleAdsInstance()->Interstitial.Show();
 }
 
 Routine MenuResurrection::AnimatedHide(std::function<void()> finishAction) {

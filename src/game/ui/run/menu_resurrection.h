@@ -46,6 +46,7 @@ private:
     Routine BlockCamera();
     void HandOver(); ///< Gives the run back to the player.
     void ShowInterstitial();
+    void DisableLoadAdPanel(); ///< Trades the offer for `LoadingAd`, and opens the advert over it.
 
     RoutineHandle m_countdown, m_cameraBlock;
     int m_resurrectionCost = 1;

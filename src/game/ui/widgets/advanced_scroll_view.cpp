@@ -8,10 +8,13 @@ void AdvancedScrollView::EndDragging() {
 }
 
 void AdvancedScrollView::Update() {
-    IndexSelected = std::min(std::max(IndexSelected, 0), Content->ChildCount() - 3);
+    constexpr int Padding = 2;
+    constexpr float GapClosedEachFrame = 0.26f;
+    const int lastItem = Content->ChildCount() - Padding - 1;
+    IndexSelected = std::min(std::max(IndexSelected, 0), lastItem);
     if (dragging) return;
     Vec3 position = Content->LocalPosition();
-    position.x = Lerp(position.x, -ItemSpacing * static_cast<float>(IndexSelected), 0.26f);
+    position.x = Lerp(position.x, -ItemSpacing * static_cast<float>(IndexSelected), GapClosedEachFrame);
     Content->SetLocalPosition(position);
 }
 
