@@ -42,9 +42,9 @@ void BuildQueuedBox() {
     const Widget card = AddCard(AddSafeArea(panel), "Card", {560, 520});
     box.PanelParent = panel;
     box.ScaleParent = card;
-    box.TitleLabel = AddRibbon(card, "", Tone::Purple, 450).Caption();
 
     AddRays(card, 280).At(0, 135);
+    box.TitleLabel = AddRibbon(card, "", Tone::Purple, 450).Caption();
     const auto addIcon = [&](std::string_view icon) { return AddIcon(card, icon, 130).At(0, 135); };
     box.GemIcon = addIcon("gem");
     box.CoinIcon = addIcon("coins");
