@@ -4,7 +4,8 @@ in vec4 vFog;
 in vec2 vUv;
 uniform sampler2D uTexture;
 #endif
-uniform vec2 uBlend; // Whether it is opaque, and whether it covers what is behind it rather than adding to it.
+// Whether it is opaque, whether it covers what is behind it rather than adding to it, and the fog at which it fades.
+uniform vec3 uBlend;
 
 out vec4 oColor;
 
@@ -20,4 +21,5 @@ void main() {
     color.a *= uBlend.y;
     float fog = clamp(vFog.a, 0.0, 1.0);
     oColor = vec4(mix(color.rgb, vFog.rgb * color.a, fog * fog * (3.0 - 2.0 * fog)), color.a);
+    oColor *= 1.0 - smoothstep(uBlend.z, 1.0, fog);
 }

@@ -92,6 +92,23 @@ TEST_F(RenderTest, FarThingsBendAwayAndMeltIntoTheSky) {
     EXPECT_EQ(PixelOf(picture, {0, 0, 30}), Blue);
 }
 
+TEST_F(RenderTest, WhatIsLostInTheFogLeavesNoOutlineOnTheBackdrop) {
+    const MeshPtr square = Square(Green);
+    std::vector<Vertex> hill(square->Vertices().begin(), square->Vertices().end());
+    for (Vertex& corner : hill) corner.position.z = 1;
+    Sky::Set(std::make_shared<Sky>(Sky{.zenith = Color::Blue,
+                                       .horizon = Color::Blue,
+                                       .backdrop = MakeMesh(hill, {0, 1, 2, 0, 2, 3}),
+                                       .fogStart = 20,
+                                       .fogEnd = 30,
+                                       .bend = {}}));
+    Place(Square(Red), {0, 0, 29.99f});
+    Place(Square(Red), {3, 0, 19});
+    const Bitmap picture = Engine::Capture();
+    EXPECT_EQ(PixelOf(picture, {0, 0, 30}), Green);
+    EXPECT_EQ(PixelOf(picture, {3, 0, 19}), Red);
+}
+
 TEST_F(RenderTest, TheUiDrawsModelsPicturesAndTextInOrderAndWithinMasks) {
     Object& canvas = Spawn<ui::Canvas>().Self();
     const TemplatePtr model = MakeTemplate("Model", [](Object& root) { root.Add<MeshRenderer>(Square(Green)); });

@@ -84,6 +84,15 @@ void MeshBuilder::Polygon(Vec3 center, const Outline& outline, Paint paint) cons
     for (const auto& [a, b, c] : Triangulate(outline)) AddTriangle(first + a, first + b, first + c, paint);
 }
 
+void MeshBuilder::Disc(Vec3 center, float radius, Paint paint) const {
+    if (paint.low != paint.high) return Ring(center, 0, radius, paint);
+
+    // One of a single colour needs no vertex in its middle.
+    Outline rim = ArcOutline({}, Vec2(radius), 90, 450, m_sides);
+    rim.pop_back();
+    Polygon(center, rim, paint);
+}
+
 void MeshBuilder::Ring(Vec3 center, float innerRadius, float radius, Paint paint) const {
     const Outline round = ArcOutline({}, Vec2(1), 90, 450, m_sides);
     const auto first = static_cast<Index>(m_target->vertices.size());

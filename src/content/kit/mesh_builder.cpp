@@ -14,6 +14,9 @@ constexpr Color GroundShade = Color::Hex(0x2a2050);
 constexpr float CameraReach = 3;
 constexpr float CameraCeiling = 13;
 
+// How far the edges of the run camera's picture reach for each unit along the track.
+constexpr float ViewAside = 0.65f, ViewUp = 0.3f, ViewDown = 1.2f;
+
 } // namespace
 
 MeshBuilder MeshBuilder::Transformed(const Mat4& matrix) const {
@@ -121,6 +124,9 @@ MeshBuilder::Index MeshBuilder::AddVertex(Vec3 position, Vec3 normal, const Pain
 bool MeshBuilder::IsHidden(Vec3 corner, Vec3 normal) const {
     if (m_groundedHeight > 0 && normal.y < -0.99f && corner.y < 0.01f) return true;
     if (!m_seenFromTrack || normal.z < -0.001f) return false;
+
+    const float steepestView = ViewAside * std::abs(normal.x) + (normal.y > 0 ? ViewDown : -ViewUp) * normal.y;
+    if (normal.z > steepestView) return true;
 
     // It faces forwards or sideways, so the best view of it is from level with it, at a corner of the camera's range.
     const Vec3 eye{std::copysign(CameraReach, normal.x), normal.y > 0 ? CameraCeiling : 0.5f, corner.z};

@@ -107,7 +107,7 @@ public:
     void Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Paint paint) const; ///< Clockwise; a and d are its bottom.
     void Decal(Vec3 center, Vec2 size, Paint paint) const;
     void Polygon(Vec3 center, const Outline& outline, Paint paint) const;
-    void Disc(Vec3 center, float radius, Paint paint) const { Ring(center, 0, radius, paint); }
+    void Disc(Vec3 center, float radius, Paint paint) const;
     void Ring(Vec3 center, float innerRadius, float radius, Paint paint) const;
 
     /// Faces up; its gradient runs along +z.

@@ -5,6 +5,15 @@ namespace tobbin::content {
 namespace {
 
 constexpr float Proud = 0.012f; ///< How far paintwork stands off a body.
+constexpr float WheelReach = BodyWidth / 2 + 0.03f;
+
+/// The part of a tyre that shows below a body from the front, for a builder that faces out of the left side.
+void Tread(const MeshBuilder& wheel, float radius, float width, Paint paint) {
+    const Path arc = ArcPath({}, Vec2(radius), -90, 0, 2);
+    const Vec3 inwards{0, 0, width};
+    for (std::size_t i = 1; i < arc.size(); ++i)
+        wheel.Quad(arc[i - 1], arc[i], arc[i] + inwards, arc[i - 1] + inwards, paint);
+}
 
 } // namespace
 
@@ -14,24 +23,24 @@ std::array<MeshBuilder, 2> Flanks(const MeshBuilder& m, float halfWidth) {
 }
 
 void Axle(const MeshBuilder& m, float z, float radius, Paint hub) {
-    for (const MeshBuilder& side : m.Sides(8).BothSides()) {
-        const MeshBuilder wheel = side.At(-0.44f, radius * 0.93f, z).Rolled(90);
-        wheel.Lathe({}, {{radius, 0}, {radius, 0.24f}, {0, 0.25f}}, Hue::Ink);
-        wheel.Sides(6).Lathe({}, {{radius * 0.55f, 0.25f}, {0, 0.28f}}, hub);
+    for (const MeshBuilder& wheel : Flanks(m.Sides(8).At(0, radius, z), WheelReach)) {
+        wheel.Disc({}, radius, Hue::Ink);
+        wheel.Sides(5).Disc({0, 0, -Proud}, radius * 0.55f, hub);
+        Tread(wheel, radius, 0.25f, Hue::Ink);
     }
 }
 
 void SpokedAxle(const MeshBuilder& m, float z, float radius, Paint paint) {
-    for (const MeshBuilder& side : m.Sides(10).BothSides()) {
-        const MeshBuilder wheel = side.At(-0.69f, radius, z).Turned(90);
-        wheel.Pitched(90).Lathe({}, {{radius * 0.78f, 0}, {radius, 0}, {radius, 0.09f}}, paint);
-        for (const float angle : {0.0f, 60.0f, 120.0f})
-            wheel.Rolled(angle).Decal({0, 0, 0.01f}, {0.05f, radius * 1.7f}, Hue::Cream);
+    for (const MeshBuilder& wheel : Flanks(m.Sides(8).At(0, radius, z), WheelReach)) {
+        wheel.Ring({}, radius * 0.76f, radius, paint);
+        for (const float angle : {45.0f, -45.0f})
+            wheel.Rolled(angle).Decal({0, 0, 0.01f}, {0.07f, radius * 1.7f}, Hue::Cream);
+        Tread(wheel, radius, 0.1f, paint);
     }
 }
 
 void Nose(const MeshBuilder& m, float y, Paint bumper) {
-    m.Box({0, y - 0.26f, 0.04f}, {BodyWidth + 0.02f, 0.15f, 0.22f}, bumper, 0.05f);
+    m.Box({0, y - 0.26f, 0.04f}, {BodyWidth + 0.02f, 0.15f, 0.22f}, bumper);
     m.Polygon({0, y, -Proud}, RoundedOutline({0.5f, 0.2f}, 0.07f, 1), Hue::Ink);
     m.Decal({0, y, -2 * Proud}, {0.42f, 0.035f}, Hue::Steel);
     for (const MeshBuilder& side : m.Sides(8).BothSides()) {
@@ -58,18 +67,29 @@ void SideBand(const MeshBuilder& m, float length, float y, float height, Paint p
     for (const MeshBuilder& flank : Flanks(m)) flank.Decal({0, y, 0}, {length, height}, paint);
 }
 
-void Bus(const MeshBuilder& m, float length, Paint body, Paint top, std::string_view destination) {
+void RoofPanels(const MeshBuilder& m, float length, int count, Vec2 size, Paint paint) {
+    const float reach = (length - length / static_cast<float>(count)) / 2;
+    for (const MeshBuilder& panel : m.At(0, RoofHeight + Proud, 0).Row(count, {0, 0, -reach}, {0, 0, reach}))
+        panel.Floor({}, size, paint);
+}
+
+void BusTrailer(const MeshBuilder& m, float length, Paint body, Paint top) {
     const float front = -length / 2;
-    m.Block({0, 0.2f, 0}, {BodyWidth, 0.85f, length}, body, 0.1f);
+    m.Block({0, 0.2f, 0}, {BodyWidth, 0.8f, length}, body);
     m.Block({0, 0.8f, 0}, {BodyWidth - 0.02f, RoofHeight - 0.8f, length - 0.02f}, top, 0.15f);
-    m.Floor({0, RoofHeight + Proud, 0}, {0.6f, length - 0.9f}, body.Lighter(0.25f));
-    Windscreen(m.At(0, 1.22f, front), {1.02f, 0.5f});
-    m.Decal({0, 1.59f, front - Proud}, {0.7f, 0.17f}, Hue::Ink);
-    m.Text({0, 1.59f, front - 2 * Proud}, destination, 0.11f, Glow(Hue::Yellow));
-    Nose(m.At(0, 0, front), 0.58f);
-    SideWindows(m, front + 0.25f, -front - 0.25f, 1.33f, {0.74f, 0.46f});
+    RoofPanels(m, length, 3, {0.7f, length / 4}, body.Lighter(0.15f));
+    SideWindows(m, front + 0.25f, -front - 0.25f, 1.33f, {0.9f, 0.46f});
     SideBand(m, length - 0.3f, 0.74f, 0.09f, top);
     for (const float z : {front + 1, -front - 1}) Axle(m, z);
+}
+
+void Bus(const MeshBuilder& m, float length, Paint body, Paint top, std::string_view destination) {
+    const MeshBuilder face = m.At(0, 0, -length / 2);
+    BusTrailer(m, length, body, top);
+    Windscreen(face.At(0, 1.26f, 0), {1.02f, 0.46f});
+    face.Decal({0, 1.59f, -Proud}, {0.7f, 0.17f}, Hue::Ink);
+    face.Text({0, 1.59f, -2 * Proud}, destination, 0.11f, Glow(Hue::Yellow));
+    Nose(face, 0.58f);
 }
 
 void BoxTruck(const MeshBuilder& m, float length, Paint cab, Paint box, std::string_view trade) {
@@ -88,15 +108,12 @@ void BoxTruck(const MeshBuilder& m, float length, Paint cab, Paint box, std::str
 }
 
 void Container(const MeshBuilder& m, float length, Paint paint) {
-    m.Block({0, 0.45f, 0}, {BodyWidth, RoofHeight - 0.45f, length}, paint, 0.05f);
+    m.Block({0, 0.45f, 0}, {BodyWidth, RoofHeight - 0.45f, length}, paint);
     const Paint groove = paint.Darker(0.2f);
     SideWindows(m, -length / 2 + 0.25f, length / 2 - 0.25f, 1.12f, {0.3f, 1.05f}, groove);
     for (const MeshBuilder& door : m.BothSides())
         door.Decal({0.29f, 1.12f, -length / 2 - Proud}, {0.48f, 1.1f}, groove);
-    for (const MeshBuilder& rib :
-         m.Row(6, {0, RoofHeight + Proud, 0.5f - length / 2}, {0, RoofHeight + Proud, length / 2 - 0.5f})) {
-        rib.Floor({}, {1.05f, 0.35f}, paint.Lighter(0.18f));
-    }
+    RoofPanels(m, length, 6, {1.05f, 0.35f}, paint.Lighter(0.18f));
 }
 
 void Runabout(const MeshBuilder& m, Paint body, Paint roof) {

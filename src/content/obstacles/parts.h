@@ -22,6 +22,10 @@ void Windscreen(const MeshBuilder& m, Vec2 size);
 void SideWindows(const MeshBuilder& m, float fromZ, float toZ, float y, Vec2 size, Paint glass = Hue::Glass);
 void SideBand(const MeshBuilder& m, float length, float y, float height, Paint paint);
 
+/// A row of hatches or stripes, which show a rider on the roof how fast it passes and where it ends.
+void RoofPanels(const MeshBuilder& m, float length, int count, Vec2 size, Paint paint);
+
+void BusTrailer(const MeshBuilder& m, float length, Paint body, Paint top); ///< A bus without its face.
 void Bus(const MeshBuilder& m, float length, Paint body, Paint top, std::string_view destination);
 void BoxTruck(const MeshBuilder& m, float length, Paint cab, Paint box, std::string_view trade);
 void Container(const MeshBuilder& m, float length, Paint paint); ///< From 0.45 up to the roof.

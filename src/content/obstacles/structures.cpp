@@ -40,9 +40,11 @@ void DrawRamp(const MeshBuilder& m, const ObstacleShape& shape, const Trim& trim
         const MeshBuilder at = surface.At(0, 0, board * (static_cast<float>(i) + 0.5f));
         at.Floor({}, {BodyWidth, board}, trim.deck.Darker(i % 2 ? 0.1f : 0));
         for (const MeshBuilder& side : at.BothSides())
-            side.Box({0.62f, 0, 0}, {0.14f, 0.14f, board}, Glow(i % 2 ? trim.pale : trim.warning, 0.4f));
+            side.Floor({0.62f, 0.08f, 0}, {0.15f, board}, Glow(i % 2 ? trim.pale : trim.warning, 0.4f));
         if (i % 3 == 1) DrawArrow(at, 0.8f, Go);
     }
+    for (const MeshBuilder& side : surface.BothSides())
+        side.Box({0.62f, 0, board * Boards / 2}, {0.14f, 0.14f, board * Boards}, trim.warning);
     for (const MeshBuilder& side : m.BothSides()) {
         for (const float share : {0.5f, 0.75f, 1.0f})
             side.Block({0.61f, 0, slope * share}, {0.08f, height * share - 0.08f, 0.2f}, trim.frame);

@@ -3,6 +3,7 @@
 #include "engine/animation/animation.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
+#include "game/world/environment/overhead_scenery.h"
 #include "game/world/layers.h"
 
 namespace tobbin::content {
@@ -60,8 +61,10 @@ Stretch::Stretch(const District& district, int index) : m_weather(district.weath
         district.ground(whole);
         district.side(m, index);
         district.side(m.Mirrored(), StretchesInDistrict + (index + 1) % StretchesInDistrict);
-        if (district.across) district.across(m, index);
+        if (district.markings) district.markings(m, index);
     }));
+    if (district.across)
+        m_overhead = BuildModel([&](const MeshBuilder& m) { district.across(Scenery(m).SeenFromTrack(), index); });
     for (const Mover& mover : district.movers) {
         if (mover.stretch == index) m_movers.push_back({BuildModel(mover.draw), ClipOf(mover), mover.position});
     }
@@ -88,6 +91,11 @@ Stretch Stretch::With(const Drawing& extra) const {
 
 void Stretch::AddTo(Object& holder) const {
     for (const ModelPtr& model : m_models) Show(holder, model);
+    if (m_overhead && m_overhead->solid) {
+        Object& overhead = holder.AddChild("Overhead");
+        Show(overhead, m_overhead);
+        overhead.Add<OverheadScenery>();
+    }
     for (const Moving& moving : m_movers) {
         Object& mover = holder.AddChild("Mover", moving.position);
         Show(mover, moving.model);

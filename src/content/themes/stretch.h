@@ -29,6 +29,7 @@ private:
     Stretch() = default;
 
     std::vector<ModelPtr> m_models;
+    ModelPtr m_overhead; ///< May be null.
     std::vector<Moving> m_movers;
     std::optional<Weather> m_weather;
 };

@@ -39,7 +39,10 @@ struct District {
     /// What stands to the right of the track; the left is another lot, mirrored. Lots are numbered from 0 to 11.
     std::function<void(const MeshBuilder&, int lot)> side;
 
-    /// What spans the track: painted on it, or hung between 4.8 and 6.4 high, above the camera and below a glider.
+    /// What is painted on the track in some stretches only.
+    std::function<void(const MeshBuilder&, int stretch)> markings;
+
+    /// What spans the track, hung between 4.8 and 6.4 high, below a glider. It fades when in the camera's way.
     std::function<void(const MeshBuilder&, int stretch)> across;
 
     std::vector<Mover> movers;

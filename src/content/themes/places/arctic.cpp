@@ -10,6 +10,7 @@ namespace {
 
 constexpr Paint Snow = Glow(Gradient(0xcfe0fa, 0xffffff), 0.35f), Drift = 0xf0f6ff, Road = 0x86b8e8, Horizon = 0x86ccf8;
 constexpr Paint Ice = Glow(Gradient(0x4fb0f0, 0xd8f8ff), 0.45f), Needles = 0x1f7f70, Log = 0x9a5a38;
+constexpr Paint RoofSnow = 0xd5e2f5; ///< Dull enough to keep its shading in full sun.
 constexpr Paint Hearth = Glow(Gradient(0xffa83a, 0xfff0a8));
 constexpr Paint Cabins[] = {0xd43f45, Log, 0xe8a83a, 0x2f8f9c};
 
@@ -101,7 +102,7 @@ void Side(const MeshBuilder& m, int lot) {
          {m.At(4.7f, 0, 1.5f).Scaled(1.1f), m.At(4.4f, 0, 17.5f).Scaled(0.85f), m.At(6.6f, 0, 16).Scaled(1.5f)})
         Pine(pine, Needles, Gradient(0x8fcfc8, Drift));
     for (const MeshBuilder& pine : m.Scatter(6, {{9.5f, 0, 0}, {18, 0, StretchLength}}, seed))
-        Pine(pine.Scaled(1.7f), Needles, Gradient(0x8fcfc8, Drift));
+        FarPine(pine.Scaled(1.7f), Needles, Drift);
 }
 
 void Across(const MeshBuilder& m, int stretch) {
@@ -143,8 +144,7 @@ void Portal(const MeshBuilder& m) {
 }
 
 void Treads(const MeshBuilder& m, float length) {
-    for (const MeshBuilder& side : m.BothSides())
-        side.Block({0.5f, 0, 0}, {0.34f, 0.42f, length - 0.3f}, Hue::Ink, 0.15f);
+    for (const MeshBuilder& side : m.BothSides()) side.Block({0.5f, 0, 0}, {0.34f, 0.42f, length - 0.3f}, Hue::Ink);
     SideWindows(m.Scaled({1.02f, 1, 1}), 0.5f - length / 2, length / 2 - 0.5f, 0.21f, {0.5f, 0.12f}, Hue::Steel);
 }
 
@@ -154,7 +154,8 @@ void Snowcat(const MeshBuilder& m, float length, int livery) {
     const float front = -length / 2;
     Treads(m, length);
     m.Block({0, 0.36f, 0.1f}, {BodyWidth, RoofHeight - 0.42f, length - 0.2f}, Cycle(Liveries, livery), 0.14f);
-    m.Block({0, RoofHeight - 0.16f, 0.1f}, {BodyWidth - 0.1f, 0.16f, length - 0.4f}, Snow, 0.08f);
+    m.Block({0, RoofHeight - 0.16f, 0.1f}, {BodyWidth - 0.3f, 0.15f, length - 0.6f}, RoofSnow);
+    RoofPanels(m, length, 3, {0.6f, 0.7f}, Cycle(Liveries, livery));
     Windscreen(m.At(0, 1.28f, front + 0.2f), {0.98f, 0.48f});
     SideWindows(m, front + 0.5f, -front - 0.3f, 1.28f, {0.7f, 0.4f}, Hearth);
     for (const MeshBuilder& side : m.BothSides()) {
@@ -178,7 +179,7 @@ void FreightSledge(const MeshBuilder& m, float length, int livery) {
     Runners(m, length);
     m.Block({0, 0.15f, 0}, {1.05f, 0.32f, length - 0.4f}, Log);
     Container(m, length, Cycle(Cabins, livery * 3 + 3).Lighter(0.08f));
-    m.Block({0, RoofHeight - 0.08f, 0}, {BodyWidth + 0.04f, 0.1f, length - 0.2f}, Snow, 0.05f);
+    m.Block({0, RoofHeight - 0.08f, 0}, {BodyWidth - 0.3f, 0.1f, length - 0.5f}, RoofSnow);
 }
 
 void IceBlocks(const MeshBuilder& m) {

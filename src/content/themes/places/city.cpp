@@ -28,16 +28,16 @@ void Ground(const MeshBuilder& m) {
     Road(m);
     for (const MeshBuilder& side : m.BothSides()) {
         Kerb(side, 2.45f, Pavement, Hue::White, 0xdcd6e0);
-        Paving(side, 2.7f, 3.6f, Pavement, 16, 0xf0d9b8, 0xe4c9a6);
-        Paving(side, 3.6f, 4.5f, Pavement, 16, 0xe4c9a6, 0xf0d9b8);
+        Paving(side, 2.7f, 3.6f, Pavement, 12, 0xf0d9b8, 0xe4c9a6);
+        Paving(side, 3.6f, 4.5f, Pavement, 12, 0xe4c9a6, 0xf0d9b8);
         Strip(side, 4.5f, 60, Pavement, 0xdcc3a4);
     }
 }
 
 void WaterTower(const MeshBuilder& m) {
     for (const MeshBuilder& leg : m.Around(4)) leg.Beam({0.55f, 0, 0.55f}, {0.42f, 0.8f, 0.42f}, 0.09f, Hue::Iron);
-    Barrel(m.At(0, 0.75f, 0), 0.8f, 1.25f, Hue::Wood);
-    m.Sides(8).Faceted().Cone({0, 1.98f, 0}, 0.88f, 0.6f, Hue::Red);
+    StripedCone(m.At(0, 0.75f, 0), 0.75f, 1.25f, 10, Hue::Wood, Hue::Wood.Darker(0.12f), 0.75f);
+    StripedCone(m.At(0, 1.98f, 0), 0.9f, 0.6f, 10, Hue::Red, Hue::Red);
 }
 
 void ShopFront(const Wall& wall, Paint accent) {
@@ -57,7 +57,7 @@ void Shop(const MeshBuilder& m, float length, int storeys, int number) {
     m.BoxShadow({size.x / 2, 0, length / 2}, {size.x, length}, 0.7f, 0.3f);
 
     ShopFront(walls.front, accent);
-    WindowRow(walls.end, 1.3f, {.size = {1.1f, 1.2f}});
+    WindowPane(walls.end.m.At(-1.6f, 1.3f, 0), {.size = {1.1f, 1.2f}});
     for (int storey = 0; storey < storeys; ++storey) {
         const float y = ShopHeight + 1.05f + Storey * static_cast<float>(storey);
         for (const Wall& wall : walls.Both())
@@ -125,7 +125,7 @@ void Side(const MeshBuilder& m, int lot) {
     }
 }
 
-void Across(const MeshBuilder& m, int stretch) {
+void Markings(const MeshBuilder& m, int stretch) {
     // Markings are kept faint, so that none is taken for an obstacle.
     const MeshBuilder road = m.At(LaneWidth * static_cast<float>(stretch % 3 - 1), 0.008f, 6).Pitched(90);
     road.Disc({}, 0.36f, Slate.Darker(0.22f));
@@ -134,7 +134,9 @@ void Across(const MeshBuilder& m, int stretch) {
         for (const MeshBuilder& band : m.Row(7, {-1.9f, 0.008f, 17}, {1.9f, 0.008f, 17}))
             band.Floor({}, {0.34f, 2.4f}, Slate.Lighter(0.4f));
     }
+}
 
+void Across(const MeshBuilder& m, int stretch) {
     if (stretch != 3) return Bunting(m.At(0, 0, 9), 5.2f, 5.9f);
     for (const MeshBuilder& side : m.BothSides()) side.Beam({2.9f, 0, 8}, {2.9f, 5.6f, 8}, 0.18f, Hue::Iron);
     m.Beam({-2.9f, 5.5f, 8}, {2.9f, 5.5f, 8}, 0.16f, Hue::Iron);
@@ -235,17 +237,16 @@ void FruitStall(const MeshBuilder& m) {
 ObstacleArt Obstacles() {
     static constexpr Paint Liveries[] = {Hue::Red, Hue::Teal, Hue::Yellow, Hue::Blue, Hue::Orange};
     static constexpr std::string_view Loads[] = {"MILK", "POST", "FISH", "JAM"};
-    const auto bus = [](const MeshBuilder& m, float length, int livery) {
-        Bus(m, length, Cycle(Liveries, livery), Hue::White, "CITY");
-    };
     return {
         .trim = {.frame = Hue::Orange,
                  .deck = Hue::Wood.Lighter(),
                  .warning = Hue::Red,
                  .pale = Hue::White,
                  .rail = Hue::Yellow},
-        .coach = bus,
-        .carriage = bus,
+        .coach = [](const MeshBuilder& m, float length,
+                    int livery) { Bus(m, length, Cycle(Liveries, livery), Hue::White, "CITY"); },
+        .carriage = [](const MeshBuilder& m, float length,
+                       int livery) { BusTrailer(m, length, Cycle(Liveries, livery), Hue::White); },
         .truck = [](const MeshBuilder& m, float length,
                     int livery) { BoxTruck(m, length, Cycle(Liveries, livery + 2), Hue::Cream, Cycle(Loads, livery)); },
         .talls = {RoadClosed, PosterColumn, PhoneBox, NewsStand},
@@ -287,6 +288,7 @@ ThemeArt CityArt() {
         .yard = 0x86cf5a,
         .inner = {.ground = Ground,
                   .side = Side,
+                  .markings = Markings,
                   .across = Across,
                   .movers = {{.stretch = 1,
                               .draw = Blimp,

@@ -201,11 +201,12 @@ void Launch(const MeshBuilder& m, float length, int livery) {
     const Paint paint = Cycle(Paints, livery);
     const float front = -length / 2;
     Hull(m.At(0, 0.2f, 0), length, 0.75f, paint);
-    m.Block({0, 0.9f, 0.25f}, {BodyWidth - 0.16f, 0.8f, length - 0.7f}, Hue::White, 0.08f);
-    m.Block({0, RoofHeight - 0.13f, 0}, {BodyWidth, 0.13f, length}, paint.Lighter(0.15f), 0.05f);
+    m.Block({0, 0.9f, 0.25f}, {BodyWidth - 0.16f, 0.8f, length - 0.7f}, Hue::White);
+    m.Block({0, RoofHeight - 0.13f, 0}, {BodyWidth, 0.13f, length}, paint.Lighter(0.15f));
+    RoofPanels(m, length, 4, {0.9f, length / 8}, paint.Lighter(0.65f));
     Windscreen(m.At(0, 1.34f, front + 0.6f), {0.9f, 0.42f});
     SideWindows(m.Scaled({0.88f, 1, 1}), front + 0.9f, -front - 0.3f, 1.33f, {0.55f, 0.36f});
-    m.At(0, 0.62f, front - 0.02f).Pitched(90).Sides(8).Torus({}, 0.2f, 0.07f, Glow(Hue::Yellow, 0.4f), 4);
+    m.Sides(8).Ring({0, 0.62f, front - 0.03f}, 0.13f, 0.27f, Glow(Hue::Yellow, 0.4f));
     for (const float z : {front + 1.4f, -front - 0.8f}) Axle(m, z, 0.24f);
 }
 

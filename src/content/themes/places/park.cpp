@@ -16,13 +16,13 @@ constexpr Paint Canvas = 0xf0384a;
 void Ground(const MeshBuilder& m) {
     for (const MeshBuilder& side : m.BothSides()) {
         Strip(side, 0, 2.4f, -0.015f, 0xb98f66);
-        Paving(side, 0.69f, 0.81f, 0.012f, 20, 0xc9795a, 0xd98d6a);
+        Paving(side, 0.69f, 0.81f, 0.012f, 10, 0xc9795a, 0xd98d6a);
         Kerb(side, 2.3f, 0.1f, Stone, Stone.Darker(0.14f));
         Strip(side, 2.55f, 7, 0.08f, Gradient(Grass.Lighter(0.12f), Grass));
         Strip(side, 7, 60, 0.08f, Grass);
-        Patches(side, 9, {{3, 0.09f, 0}, {14, 0.09f, StretchLength}}, 0.7f, Grass.Darker(0.1f), 2);
+        Patches(side, 6, {{3, 0.09f, 0}, {14, 0.09f, StretchLength}}, 0.7f, Grass.Darker(0.1f), 2);
     }
-    Slabs(m, 2.4f, 5, 20, Sand, 0.06f, 0.035f);
+    Slabs(m, 2.4f, 4, 18, Sand, 0.06f, 0.035f);
     Patches(m, 16, {{-2.1f, 0, 0}, {2.1f, 0, StretchLength}}, 0.07f, 0xffb4cf, 4);
 }
 
@@ -37,7 +37,7 @@ void Pond(const MeshBuilder& m) {
     flat.Disc({0, 0, -0.03f}, 1.1f, Sand.Lighter());
     flat.Disc({0, 0, -0.05f}, 1, Water);
     Patches(m, 6, {{-1.6f, 0.07f, -4}, {1.2f, 0.07f, 4}}, 0.26f, 0x3fb45a, 1);
-    for (const MeshBuilder& reed : m.Scatter(7, {{-2.4f, 0, 1}, {-1.6f, 0, 5}}, 2)) {
+    for (const MeshBuilder& reed : m.Scatter(5, {{-2.4f, 0, 1}, {-1.6f, 0, 5}}, 2)) {
         reed.Beam({}, {0.08f, 0.9f, 0}, 0.035f, Hue::Leaf);
         reed.Block({0.08f, 0.85f, 0}, {0.08f, 0.25f, 0.08f}, Hue::Bark);
     }
@@ -59,8 +59,8 @@ void Bandstand(const MeshBuilder& m) {
 
 void IceCream(const MeshBuilder& m) {
     m.Sides(7).Lathe({}, {{0, 0}, {0.26f, 0.6f}}, Hue::Wood.Lighter());
-    m.Sides(7).Ball({0, 0.72f, 0}, 0.3f, Glow(Hue::Pink, 0.3f));
-    m.Sides(7).Ball({0, 1.05f, 0}, 0.23f, Glow(Hue::Cream, 0.3f));
+    m.Sides(6).Ball({0, 0.72f, 0}, 0.3f, Glow(Hue::Pink, 0.3f));
+    m.Sides(5).Ball({0, 1.05f, 0}, 0.23f, Glow(Hue::Cream, 0.3f));
 }
 
 void Kiosk(const MeshBuilder& m, Paint paint) {
@@ -80,8 +80,8 @@ void Fountain(const MeshBuilder& m) {
     round.Lathe({}, {{1.5f, 0}, {1.5f, 0.45f}, {1.3f, 0.45f}, {1.3f, 0.3f}}, Stone);
     round.At(0, 0.36f, 0).Pitched(90).Disc({}, 1.35f, Water);
     round.Lathe({}, {{0.35f, 0.3f}, {0.16f, 1.1f}, {0.75f, 1.45f}, {0, 1.45f}}, Stone);
-    for (const MeshBuilder& jet : m.Sides(3).Around(6))
-        jet.Tube(ArcPath({0.55f, 0.9f, 0}, {0.55f, 1.5f}, 170, -15, 5), 0.06f, Glow(0xc8f2ff));
+    for (const MeshBuilder& jet : m.Sides(3).Around(4))
+        jet.Tube(ArcPath({0.55f, 0.9f, 0}, {0.55f, 1.5f}, 170, -15, 4), 0.06f, Glow(0xc8f2ff));
 }
 
 void Side(const MeshBuilder& m, int lot) {
@@ -89,8 +89,8 @@ void Side(const MeshBuilder& m, int lot) {
     Lantern(lawn.At(2.8f, 0, 3), Bottle);
     Bench(lawn.At(3.05f, 0, 5.2f).Turned(90), Hue::Wood);
     RoundTree(lawn.At(3.9f, 0, 18).Scaled({1.5f, 1.3f, 1.5f}), lot % 3 == 2 ? Hue::Leaf : Blossom, lot);
-    for (int i = 0; i < 5; ++i)
-        Flowers(lawn.At(2.95f, 0, 8 + 1.6f * static_cast<float>(i)), Cycle(Hue::Festive, lot + i / 3), i);
+    for (int i = 0; i < 4; ++i)
+        Flowers(lawn.At(2.95f, 0, 8 + 1.9f * static_cast<float>(i)), Cycle(Hue::Festive, lot + i / 2), i);
 
     switch (lot % 4) {
     case 0: Bandstand(lawn.At(5.9f, 0, 12)); break;
@@ -108,7 +108,7 @@ void Side(const MeshBuilder& m, int lot) {
     for (const MeshBuilder& tree :
          lawn.Scatter(6, {{9.5f, 0, 0}, {19, 0, StretchLength}}, static_cast<std::uint64_t>(lot))) {
         ++seed;
-        RoundTree(tree.Scaled({2, 1.6f, 2}), seed % 3 ? Hue::Leaf : Blossom, seed);
+        FarTree(tree.Scaled({2, 1.6f, 2}), seed % 3 ? Hue::Leaf : Blossom, seed);
     }
 }
 
@@ -123,7 +123,7 @@ void RoseArch(const MeshBuilder& m, int stretch) {
     }
     arch.insert(arch.begin(), {2.75f, 0, 14});
     arch.emplace_back(-2.75f, 0, 14);
-    m.Sides(4).Tube(arch, 0.1f, Glow(Hue::White, 0.5f));
+    m.Sides(3).Tube(arch, 0.11f, Glow(Hue::White, 0.5f));
 }
 
 void RingGround(const MeshBuilder& m) {
@@ -175,18 +175,13 @@ void BigTop(const MeshBuilder& m) {
 /// A car of the little road train that tours the park.
 void TourCar(const MeshBuilder& m, float length, int livery) {
     const Paint paint = Cycle(Hue::Festive, livery + 2);
-    m.Block({0, 0.22f, 0}, {BodyWidth, 0.72f, length}, paint, 0.1f);
-    m.Block({0, 0.9f, 0}, {BodyWidth - 0.24f, 0.75f, length - 0.24f}, Hue::Ink.Lighter(0.2f));
+    m.Block({0, 0.22f, 0}, {BodyWidth, 0.72f, length}, paint);
+    m.Block({0, 0.9f, 0}, {BodyWidth - 0.1f, 0.75f, length - 0.24f}, Hue::Yellow);
+    SideWindows(m.Scaled({0.92f, 1, 1}), 0.3f - length / 2, length / 2 - 0.3f, 1.28f, {1.5f, 0.62f},
+                Hue::Ink.Lighter(0.2f));
     SideBand(m, length - 0.4f, 0.62f, 0.14f, Hue::Cream);
-    constexpr int Bands = 8;
-    const float band = length / Bands;
-    for (int i = 0; i < Bands; ++i)
-        m.Block({0, RoofHeight - 0.2f, band * (static_cast<float>(i) + 0.5f) - length / 2},
-                {BodyWidth + 0.04f, 0.2f, band}, i % 2 ? paint : Hue::White);
-    for (const MeshBuilder& side : m.BothSides()) {
-        for (const MeshBuilder& post : side.Row(4, {0.58f, 0.9f, 0.1f - length / 2}, {0.58f, 0.9f, length / 2 - 0.1f}))
-            post.Block({}, {0.1f, 0.72f, 0.12f}, Hue::Yellow);
-    }
+    m.Block({0, RoofHeight - 0.2f, 0}, {BodyWidth + 0.04f, 0.2f, length}, paint);
+    RoofPanels(m, length, 4, {BodyWidth - 0.2f, length / 9}, paint.Lighter(0.6f));
     for (const float z : {0.9f - length / 2, length / 2 - 0.9f}) Axle(m, z, 0.27f, Hue::Yellow);
 }
 
@@ -194,12 +189,14 @@ void TourEngine(const MeshBuilder& m, float length, int livery) {
     const Paint paint = livery % 2 ? Hue::Blue : Hue::Red;
     const float front = -length / 2;
     TourCar(m.At(0, 0, 1), length - 2, livery);
-    m.Block({0, 0.2f, front + 1}, {BodyWidth, 0.35f, 2}, Hue::Ink, 0.06f);
+    m.Block({0, 0.2f, front + 1}, {BodyWidth, 0.35f, 2}, Hue::Ink);
     m.Block({0, 0.5f, front + 1.3f}, {BodyWidth, RoofHeight - 0.5f, 1.3f}, paint, 0.1f);
-    m.Sides(10).Rod({0, 0.95f, front + 0.05f}, {0, 0.95f, front + 0.7f}, 0.5f, paint);
-    m.Sides(10).Disc({0, 0.95f, front + 0.04f}, 0.42f, Hue::Yellow);
-    m.Sides(10).Disc({0, 0.95f, front + 0.02f}, 0.2f, Hue::Lamplight);
-    m.Sides(8).Lathe({0, 1.35f, front + 0.33f}, {{0.12f, 0}, {0.12f, 0.2f}, {0.23f, 0.42f}, {0, 0.45f}}, Hue::Ink);
+
+    const MeshBuilder boiler = m.Sides(10).At(0, 0.95f, front + 0.05f);
+    boiler.Pitched(90).Lathe({}, {{0.5f, 0}, {0.5f, 0.65f}}, paint);
+    boiler.Disc({}, 0.51f, Hue::Yellow);
+    boiler.Disc({0, 0, -0.02f}, 0.22f, Hue::Lamplight);
+    m.Sides(6).Lathe({0, 1.35f, front + 0.33f}, {{0.1f, 0}, {0.23f, 0.42f}, {0, 0.45f}}, Hue::Ink);
     StripedPlank(m.At(0, 0.3f, front), {BodyWidth, 0.26f, 0.1f}, Hue::Yellow, paint);
     Axle(m, front + 1, 0.36f, Hue::Yellow);
 }

@@ -28,7 +28,7 @@ void Ground(const MeshBuilder& m) {
     for (const MeshBuilder& side : m.BothSides()) {
         Kerb(side, 2.35f, Verge, Hue::White, Hue::White.Darker(0.06f));
         Paving(side, 2.6f, 60, Verge, 10, Lawn, Lawn.Darker(0.07f));
-        Paving(side, 2.95f, 3.55f, Verge + 0.015f, 20, 0xf4e6d0, 0xe6d4ba);
+        Paving(side, 2.95f, 3.55f, Verge + 0.015f, 14, 0xf4e6d0, 0xe6d4ba);
     }
     Patches(m, 14, {{-2.2f, 0, 0}, {2.2f, 0, StretchLength}}, 0.06f, 0xf5a93a, 3); // Fallen leaves.
 }
@@ -67,7 +67,7 @@ void House(const MeshBuilder& m, int number) {
 
 void Mailbox(const MeshBuilder& m, Paint paint) {
     m.Block({}, {0.08f, 0.75f, 0.08f}, Hue::White);
-    m.Box({0, 0.86f, 0}, {0.46f, 0.27f, 0.26f}, paint, 0.09f);
+    m.Box({0, 0.86f, 0}, {0.46f, 0.27f, 0.26f}, paint);
     m.Polygon({0.08f, 0.85f, -0.15f}, {{0, 0}, {0.04f, 0}, {0.04f, 0.2f}, {0.17f, 0.2f}, {0.17f, 0.32f}, {0, 0.32f}},
               Hue::Red);
 }
@@ -90,8 +90,11 @@ void Garden(const MeshBuilder& m, int number) {
     Mailbox(m.At(2.78f, 0, 8.4f), Cycle(Hue::Festive, number));
     RoundTree(m.At(number % 2 ? 4.7f : 6, 0, 0.8f).Scaled(number % 2 ? 1 : 1.35f), number % 4 == 1 ? Autumn : Hue::Leaf,
               number);
-    Flowers(m.At(4.4f, 0, 2.4f), Cycle(Hue::Festive, number + 5), number);
-    Bush(m.At(5.2f, 0, 3), Hue::Leaf, number);
+    if (number % 2) {
+        Flowers(m.At(4.4f, 0, 2.4f), Cycle(Hue::Festive, number + 5), number);
+    } else {
+        Bush(m.At(4.7f, 0, 3), Hue::Leaf, number);
+    }
     House(m.At(4.9f + 0.5f * static_cast<float>(number % 2), 0, 4), number);
 }
 
@@ -103,7 +106,7 @@ void Side(const MeshBuilder& m, int lot) {
     for (const MeshBuilder& tree :
          lawn.Scatter(4, {{11, 0, 0}, {22, 0, StretchLength}}, static_cast<std::uint64_t>(lot))) {
         ++seed;
-        RoundTree(tree.Scaled(1.8f), seed % 4 ? Hue::Leaf : Autumn, seed);
+        FarTree(tree.Scaled(1.8f), seed % 4 ? Hue::Leaf : Autumn, seed);
     }
 }
 
@@ -116,8 +119,11 @@ void Hopscotch(const MeshBuilder& m) {
     }
 }
 
-void Across(const MeshBuilder& m, int stretch) {
+void Chalk(const MeshBuilder& m, int stretch) {
     if (stretch % 3 == 1) Hopscotch(m.At(stretch == 1 ? 0 : LaneWidth, 0.01f, 6));
+}
+
+void Banner(const MeshBuilder& m, int stretch) {
     if (stretch % 3 != 0) return;
     for (const MeshBuilder& side : m.BothSides()) side.Beam({2.8f, 0, 14}, {2.8f, 5.9f, 14}, 0.12f, Hue::White);
     m.Beam({-2.8f, 5.75f, 14}, {2.8f, 5.75f, 14}, 0.04f, Hue::Iron);
@@ -296,7 +302,8 @@ ThemeArt SuburbsArt() {
         .inner =
             {.ground = Ground,
              .side = Side,
-             .across = Across,
+             .markings = Chalk,
+             .across = Banner,
              .movers =
                  {{.stretch = 1, .draw = Kite, .position = {-3.8f, 7.4f, 16}, .seconds = 3.5f, .sway = {0.7f, 0.3f, 0}},
                   {.stretch = 2,

@@ -210,17 +210,21 @@ void Bogies(const MeshBuilder& m, float length) {
     for (const float z : {0.9f - length / 2, length / 2 - 0.9f}) Axle(m.Scaled({0.85f, 1, 1}), z, 0.22f, Rust);
 }
 
-void MetroCar(const MeshBuilder& m, float length, int livery) {
+void MetroCarriage(const MeshBuilder& m, float length, int livery) {
     const Paint paint = Cycle(Liveries, livery);
-    const float front = -length / 2;
     Bogies(m, length);
-    m.Block({0, 0.3f, 0}, {BodyWidth, RoofHeight - 0.3f, length}, 0xe4e8f2, 0.18f);
-    m.Floor({0, RoofHeight + 0.012f, 0}, {0.7f, length - 0.6f}, Hue::Steel.Darker(0.1f));
-    m.Polygon({0, 1.03f, front - 0.006f}, RoundedOutline({1.06f, 1.24f}, 0.15f, 2), paint);
-    Windscreen(m.At(0, 1.25f, front - 0.01f), {0.88f, 0.52f});
-    Nose(m.At(0, 0, front - 0.01f).Scaled({0.85f, 1, 1}), 0.64f, Hue::Ink);
+    m.Block({0, 0.3f, 0}, {BodyWidth, RoofHeight - 0.3f, length}, 0xd2d8e8, 0.18f);
+    RoofPanels(m, length, 3, {0.62f, 1.2f}, paint.Lighter(0.2f));
     SideBand(m, length - 0.4f, 0.7f, 0.3f, paint);
-    SideWindows(m, front + 0.3f, -front - 0.3f, 1.27f, {0.8f, 0.48f});
+    SideWindows(m, 0.3f - length / 2, length / 2 - 0.3f, 1.27f, {0.8f, 0.48f});
+}
+
+void MetroCar(const MeshBuilder& m, float length, int livery) {
+    const MeshBuilder face = m.At(0, 0, -length / 2 - 0.01f);
+    MetroCarriage(m, length, livery);
+    face.Polygon({0, 1.03f, 0.004f}, RoundedOutline({1.06f, 1.24f}, 0.15f, 2), Cycle(Liveries, livery));
+    Windscreen(face.At(0, 1.25f, 0), {0.88f, 0.52f});
+    Nose(face.Scaled({0.85f, 1, 1}), 0.64f, Hue::Ink);
 }
 
 void Wagon(const MeshBuilder& m, float length, int livery) {
@@ -277,7 +281,7 @@ ObstacleArt Obstacles() {
     return {
         .trim = {.frame = Signal, .deck = 0xd8dcea, .warning = Rust, .pale = Tile, .rail = Hue::Yellow},
         .coach = MetroCar,
-        .carriage = MetroCar,
+        .carriage = MetroCarriage,
         .truck = Wagon,
         .talls = {BufferStop, DrinksMachine, SignalBox},
         .longHurdles = {CoalTrolley},

@@ -186,20 +186,25 @@ void Portal(const MeshBuilder& m) {
     Signboard(m.At(0, 6.3f, -0.5f).Rolled(3), "GOLD MINE", 1, Timber.Darker(), Gold, Hue::Wood);
 }
 
-void Stagecoach(const MeshBuilder& m, float length, int livery) {
+void CoachBody(const MeshBuilder& m, float length, int livery) {
     constexpr Paint Lacquers[] = {0xd42f3a, 0x1f8f7a, 0x3562c4};
     const Paint paint = Cycle(Lacquers, livery);
     const float front = -length / 2;
-    m.Block({0, 0.3f, 0}, {1, 0.2f, length - 0.2f}, Timber.Darker());
-    m.Block({0, 0.42f, 0}, {BodyWidth - 0.04f, 1.3f, length}, paint, 0.12f);
-    m.Block({0, RoofHeight - 0.12f, 0}, {BodyWidth + 0.06f, 0.12f, length}, Hue::Cream, 0.04f);
+    m.Block({0, 0.38f, 0}, {BodyWidth - 0.04f, 1.34f, length}, paint);
+    m.Block({0, RoofHeight - 0.12f, 0}, {BodyWidth + 0.06f, 0.12f, length}, paint.Lighter(0.15f));
+    RoofPanels(m, length, 3, {0.95f, length / 4}, 0xe8cfa0);
     SideWindows(m.Scaled({0.97f, 1, 1}), front + 0.4f, -front - 0.4f, 1.3f, {0.9f, 0.45f}, Hue::Lamplight.Darker(0.1f));
     SideBand(m.Scaled({0.97f, 1, 1}), length - 0.3f, 0.92f, 0.07f, Gold);
+    for (const float z : {front + 0.6f, -front - 0.7f}) SpokedAxle(m, z, 0.45f, Hue::Yellow);
+}
+
+void Stagecoach(const MeshBuilder& m, float length, int livery) {
+    const float front = -length / 2;
+    CoachBody(m, length, livery);
     WindowPane(m.At(0, 1.3f, front - 0.01f), {.size = {0.7f, 0.36f}, .frame = Gold, .hasBars = true});
     m.Polygon({0, 0.78f, front - 0.012f}, StarOutline(5, 0.24f, 0.11f), Gold);
     for (const MeshBuilder& side : m.BothSides())
         side.Box({0.56f, 1.2f, front - 0.04f}, {0.14f, 0.2f, 0.14f}, Hue::Lamplight);
-    for (const float z : {front + 0.6f, -front - 0.7f}) SpokedAxle(m, z, 0.45f, Hue::Yellow);
 }
 
 void CoveredWagon(const MeshBuilder& m, float length, int livery) {
@@ -256,9 +261,9 @@ void OreCart(const MeshBuilder& m) {
 
 ObstacleArt Obstacles() {
     return {
-        .trim = {.frame = Timber, .deck = 0x9c6440, .warning = 0xd42f3a, .pale = Hue::Cream, .rail = 0x3fa8c9},
+        .trim = {.frame = Timber, .deck = 0xe6bd78, .warning = 0xd42f3a, .pale = Hue::Cream, .rail = 0x3fa8c9},
         .coach = Stagecoach,
-        .carriage = Stagecoach,
+        .carriage = CoachBody,
         .truck = CoveredWagon,
         .talls = {PowderStack, Outhouse, BigCactus},
         .longHurdles = {OreCart},

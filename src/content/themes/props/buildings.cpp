@@ -27,7 +27,8 @@ void Cornice(const MeshBuilder& m, Vec3 shellSize, float y, float thickness, flo
 void GableRoof(const MeshBuilder& m, Vec3 shellSize, float rise, Paint roof, Paint gable, Paint edge) {
     const float half = shellSize.x / 2, eave = half + 0.35f, drop = -0.35f * rise / half, length = shellSize.z + 0.6f;
     const MeshBuilder top = m.At(half, shellSize.y, shellSize.z / 2);
-    top.Extrude({}, {{-half, 0}, {half, 0}, {0, rise}}, shellSize.z, gable);
+    for (const MeshBuilder& end : top.BothEnds())
+        end.Polygon({0, 0, -shellSize.z / 2}, {{-half, 0}, {half, 0}, {0, rise}}, gable);
     for (const MeshBuilder& slope : top.BothSides()) {
         slope.Extrude({}, {{0, rise}, {eave, drop}, {eave, drop + 0.24f}, {0, rise + 0.24f}}, length, roof);
         slope.Polygon({0, 0, -length / 2 - Layer},
@@ -39,7 +40,6 @@ void WindowPane(const MeshBuilder& m, const WindowStyle& style) {
     m.Decal({}, style.size + 0.18f, style.frame);
     m.Decal({0, 0, -Layer}, style.size, style.glass);
     if (!style.hasBars) return;
-    m.Decal({0, 0, -2 * Layer}, {0.06f, style.size.y}, style.frame);
     m.Decal({0, 0, -2 * Layer}, {style.size.x, 0.06f}, style.frame);
 }
 
@@ -62,7 +62,7 @@ void Awning(const MeshBuilder& m, float width, float reach, Paint even, Paint od
         const float a = -width / 2 + step * static_cast<float>(i), b = a + step;
         const Paint cloth = Glow(i % 2 == 0 ? even : odd, 0.35f);
         m.Quad({a, drop, -reach}, {a, 0, 0}, {b, 0, 0}, {b, drop, -reach}, cloth);
-        m.Polygon({0, 0, -reach}, {{a, drop}, {b, drop}, {b, hem}, {(a + b) / 2, hem - 0.09f}, {a, hem}}, cloth);
+        m.Polygon({0, 0, -reach}, {{a, drop}, {b, drop}, {(a + b) / 2, hem - 0.12f}}, cloth);
     }
     for (const MeshBuilder& side : m.BothSides()) {
         side.At(width / 2, 0, 0)

@@ -19,10 +19,10 @@ Path HangLine(const MeshBuilder& m, float reach, float height) {
 } // namespace
 
 void StreetLamp(const MeshBuilder& m, Paint post, Paint banner) {
-    m.Sides(5).Lathe({}, {{0.14f, 0}, {0.12f, 0.5f}, {0.055f, 0.6f}, {0.05f, 3.5f}}, post);
+    m.Sides(5).Lathe({}, {{0.15f, 0}, {0.06f, 0.6f}, {0.05f, 3.5f}}, post);
     m.Sides(4).Tube({{0, 3.45f, 0}, {-0.15f, 3.8f, 0}, {-0.55f, 3.85f, 0}}, 0.055f, post);
     m.Sides(6).Cone({-0.6f, 3.68f, 0}, 0.24f, 0.22f, post);
-    m.Sides(6).Ball({-0.6f, 3.62f, 0}, 0.16f, Hue::Lamplight);
+    m.Sides(5).Ball({-0.6f, 3.62f, 0}, 0.17f, Hue::Lamplight);
     m.Polygon({0.3f, 2.3f, 0}, {{-0.22f, 0}, {0, 0.16f}, {0.22f, 0}, {0.22f, 0.95f}, {-0.22f, 0.95f}},
               Glow(banner, 0.5f));
     m.Polygon({0.3f, 2.88f, -0.02f}, StarOutline(5, 0.16f, 0.075f), Glow(Hue::White));
@@ -64,9 +64,9 @@ void Parasol(const MeshBuilder& m, Paint even, Paint odd, float radius, float he
 
 void Barrel(const MeshBuilder& m, float radius, float height, Paint staves, Paint hoops) {
     const MeshBuilder unit = m.Scaled({radius, height, radius}).Sides(8);
-    unit.Lathe({}, {{0.8f, 0}, {1, 0.35f}, {1, 0.65f}, {0.8f, 1}, {0.8f, 1}, {0, 0.98f}}, staves);
-    unit.Lathe({}, {{0.93f, 0.16f}, {0.99f, 0.26f}}, hoops);
-    unit.Lathe({}, {{0.99f, 0.74f}, {0.93f, 0.84f}}, hoops);
+    unit.Lathe({}, {{0.82f, 0}, {1.03f, 0.5f}, {0.8f, 1}, {0.8f, 1}, {0, 0.98f}}, staves);
+    unit.Lathe({}, {{0.91f, 0.16f}, {0.96f, 0.26f}}, hoops);
+    unit.Lathe({}, {{0.95f, 0.74f}, {0.9f, 0.84f}}, hoops);
 }
 
 void Crate(const MeshBuilder& m, Vec3 size, Paint wood) {
@@ -111,9 +111,8 @@ void PicketFence(const MeshBuilder& m, float length, Paint paint) {
     for (const float y : {0.22f, 0.52f}) m.Box({0.04f, y, length / 2}, {0.04f, 0.08f, length}, paint.Darker(0.1f));
 
     // The pickets are turned a little towards the runner, who would otherwise see only their edges.
-    for (const MeshBuilder& picket : m.Row(static_cast<int>(length / 0.42f), {}, {0, 0, length})) {
-        picket.Turned(50).Polygon({}, {{-0.08f, 0}, {0.08f, 0}, {0.08f, 0.66f}, {0, 0.8f}, {-0.08f, 0.66f}},
-                                  Glow(paint, 0.45f));
+    for (const MeshBuilder& picket : m.Row(static_cast<int>(length / 0.55f), {}, {0, 0, length})) {
+        picket.Turned(50).Polygon({}, {{-0.09f, 0}, {0.09f, 0}, {0.09f, 0.68f}, {-0.09f, 0.82f}}, Glow(paint, 0.45f));
     }
 }
 

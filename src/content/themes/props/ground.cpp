@@ -8,6 +8,7 @@ namespace {
 /// The world bends at its vertices, so long things are cut up to bend with it.
 constexpr int StripPieces = 5;
 constexpr float MarkingLift = 0.012f;
+constexpr float Speck = 0.1f; ///< Patches smaller than this pass too quickly for their shape to be seen.
 
 } // namespace
 
@@ -53,7 +54,10 @@ void LaneDashes(const MeshBuilder& m, Paint paint, int count, float length) {
 
 void Patches(const MeshBuilder& m, int count, Bounds area, float radius, Paint paint, int seed) {
     for (const MeshBuilder& spot : m.Scatter(count, area, static_cast<std::uint64_t>(seed), 0.45f)) {
-        spot.Scaled({1, 1, 1.4f}).Pitched(90).Sides(6).Disc({0, 0, -MarkingLift / 2}, radius, paint);
+        spot.Scaled({1, 1, 1.4f})
+            .Pitched(90)
+            .Sides(radius < Speck ? 4 : 6)
+            .Disc({0, 0, -MarkingLift / 2}, radius, paint);
     }
 }
 

@@ -24,11 +24,24 @@ void Frond(const MeshBuilder& m) {
 } // namespace
 
 void RoundTree(const MeshBuilder& m, Paint leaves, int seed) {
-    m.Sides(5).Lathe({}, {{0.2f, 0}, {0.12f, 0.35f}, {0.1f, 1.9f}}, Hue::Bark);
+    m.Sides(5).Lathe({}, {{0.17f, 0}, {0.09f, 1.9f}}, Hue::Bark);
     m.Lump({0, 2.5f, 0}, {0.9f, 0.9f, 0.9f}, leaves, Seed(seed), 0.1f);
-    m.Sides(6).Lump({0.12f, 3.25f, -0.1f}, Vec3(0.58f), leaves.Lighter(0.1f), Seed(seed, 1), 0.1f);
+    m.Sides(5).Lump({0.12f, 3.25f, -0.1f}, Vec3(0.58f), leaves.Lighter(0.1f), Seed(seed, 1), 0.1f);
     m.Sides(5).Lump({-0.5f, 2.15f, -0.4f}, Vec3(0.5f), leaves, Seed(seed, 2), 0.1f);
     m.Shadow({0.15f, 0, 0.15f}, {0.95f, 1.05f}, 0.28f);
+}
+
+void FarTree(const MeshBuilder& m, Paint leaves, int seed) {
+    m.Sides(4).Lathe({}, {{0.17f, 0}, {0.1f, 1.9f}}, Hue::Bark);
+    m.Lump({0, 2.6f, 0}, {1, 1.15f, 1}, leaves, Seed(seed), 0.13f);
+}
+
+void FarPine(const MeshBuilder& m, Paint needles, Paint tips) {
+    for (int tier = 0; tier < 3; ++tier) {
+        const auto step = static_cast<float>(tier);
+        m.Faceted().Sides(6).Turned(25 * step).Lathe({0, 0.1f + 1.1f * step, 0}, {{1.25f - 0.3f * step, 0}, {0, 1.8f}},
+                                                     Gradient(needles, tips));
+    }
 }
 
 void Pine(const MeshBuilder& m, Paint needles, Paint tips) {
@@ -69,7 +82,7 @@ void Hedge(const MeshBuilder& m, Vec3 size, Paint leaves) {
 void Flowers(const MeshBuilder& m, Paint petals, int seed) {
     m.Sides(5).Lump({0, 0.1f, 0}, {0.36f, 0.24f, 0.5f}, Hue::Leaf, Seed(seed));
     for (const MeshBuilder& bloom : m.Scatter(4, {{-0.25f, 0.26f, -0.45f}, {0.25f, 0.36f, 0.35f}}, Seed(seed, 1))) {
-        bloom.Sides(4).Lathe({}, {{0, -0.05f}, {0.13f, 0.05f}, {0, 0.13f}}, Glow(petals, 0.5f));
+        bloom.Sides(5).Lathe({}, {{0.14f, 0}, {0, 0.13f}}, Glow(petals, 0.5f));
     }
 }
 

@@ -29,6 +29,11 @@ void Patches(const MeshBuilder& m, int count, Bounds area, float radius, Paint p
 // Plants and stones.
 void RoundTree(const MeshBuilder& m, Paint leaves = Hue::Leaf, int seed = 1);
 void Pine(const MeshBuilder& m, Paint needles, Paint tips);
+
+// Plainer, for the back rows.
+void FarTree(const MeshBuilder& m, Paint leaves, int seed);
+void FarPine(const MeshBuilder& m, Paint needles, Paint tips);
+
 void Palm(const MeshBuilder& m, float lean = 1); ///< Leans towards -x.
 void Bush(const MeshBuilder& m, Paint leaves = Hue::Leaf, int seed = 1);
 void Hedge(const MeshBuilder& m, Vec3 size, Paint leaves = Hue::Leaf);

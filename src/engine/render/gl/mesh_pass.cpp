@@ -12,6 +12,9 @@ namespace tobbin::gl {
 
 namespace {
 
+/// The share of the fog beyond which things fade out, so that they leave no outline against the backdrop.
+constexpr float FadeFrom = 0.55f;
+
 const Material& ParticleMaterial() {
     static const Material material{.blend = Blend::Alpha, .lit = false, .doubleSided = true};
     return material;
@@ -40,12 +43,14 @@ View View::Studio(Vec3 eye, Quat rotation, const Mat4& projection) {
 }
 
 bool MeshPass::Item::SharesDrawWith(const Item& other) const {
-    return mesh && mesh == other.mesh && material == other.material && isMirrored == other.isMirrored;
+    return mesh && mesh == other.mesh && material == other.material && isMirrored == other.isMirrored &&
+           isFading == other.isFading;
 }
 
 void MeshPass::Begin(const View& view) {
     m_view = view;
     m_opaque.clear();
+    m_distant.clear();
     m_blended.clear();
     const Mat4 rows = glm::transpose(view.ViewProjection());
     for (int axis = 0; axis < 3; ++axis) {
@@ -77,8 +82,17 @@ void MeshPass::AddMesh(const MeshRenderer& renderer, const Mat4& toWorld, Color 
     if (volume == 0 || tint.a <= 0 || bounds.IsEmpty() || !IsVisible(bounds, material)) return;
 
     const float depth = m_view.SortDepth(bounds.Center());
-    (material.blend == Blend::Opaque && tint.a >= 1 ? m_opaque : m_blended)
-        .push_back({renderer.mesh.get(), nullptr, &material, toWorld, tint, depth, volume < 0});
+    const bool isSolid = material.blend == Blend::Opaque && tint.a >= 1;
+    const bool isDistant = isSolid && ReachesFading(bounds, material);
+    std::vector<Item>& items = isDistant ? m_distant : isSolid ? m_opaque : m_blended;
+    items.push_back(
+        {renderer.mesh.get(), nullptr, &material, toWorld, tint, depth, volume < 0, isDistant || tint.a < 1});
+}
+
+bool MeshPass::ReachesFading(const Bounds& bounds, const Material& material) const {
+    const Sky& sky = m_view.sky;
+    return m_view.hasAir && material.fogged &&
+           Reach(bounds, m_view.Forward()) > Lerp(sky.fogStart, sky.fogEnd, FadeFrom);
 }
 
 bool MeshPass::IsVisible(Bounds bounds, const Material& material) const {
@@ -95,7 +109,7 @@ bool MeshPass::IsVisible(Bounds bounds, const Material& material) const {
 }
 
 void MeshPass::PrepareTextures(Device& device) const {
-    for (const auto* items : {&m_opaque, &m_blended}) {
+    for (const auto* items : {&m_opaque, &m_distant, &m_blended}) {
         for (const Item& item : *items) {
             const TexturePtr& texture = item.particles ? TextureOf(*item.particles) : item.material->texture;
             if (texture) device.CopyOf(*texture);
@@ -104,15 +118,16 @@ void MeshPass::PrepareTextures(Device& device) const {
 }
 
 void MeshPass::DrawOpaque(Device& device) {
-    std::ranges::sort(m_opaque, {}, [](const Item& item) {
-        return std::tuple(item.mesh, item.material, item.isMirrored, item.depth);
-    });
-    GatherRuns(m_opaque);
+    GatherByMesh(m_opaque);
     std::ranges::sort(m_runs, {}, &Run::depth); // Near things first hide the far ones before they are shaded.
     DrawRuns(device, m_opaque);
 }
 
 void MeshPass::DrawBlended(Device& device) {
+    GatherByMesh(m_distant);
+    std::ranges::sort(m_runs, std::greater(), &Run::depth);
+    DrawRuns(device, m_distant);
+
     std::ranges::sort(m_blended, {}, [](const Item& item) { return std::pair(item.material->order, -item.depth); });
     GatherRuns(m_blended);
     DrawRuns(device, m_blended);
@@ -134,6 +149,12 @@ void MeshPass::DrawLines(Device& device, const std::vector<Vertex>& ends) {
     Submit(device, device.streamed, 0, 1, GL_LINES);
 }
 
+void MeshPass::GatherByMesh(std::vector<Item>& items) {
+    std::ranges::sort(
+        items, {}, [](const Item& item) { return std::tuple(item.mesh, item.material, item.isMirrored, item.depth); });
+    GatherRuns(items);
+}
+
 void MeshPass::GatherRuns(const std::vector<Item>& items) {
     m_runs.clear();
     m_instances.clear();
@@ -153,7 +174,7 @@ void MeshPass::DrawRuns(Device& device, const std::vector<Item>& items) {
         if (item.particles) {
             PrepareParticles(device, *item.particles);
         } else {
-            const bool isFading = item.material->blend == Blend::Opaque && item.tint.a < 1;
+            const bool isFading = item.material->blend == Blend::Opaque && item.isFading;
             UseSurface(device, *item.material, isFading ? Blend::Alpha : item.material->blend);
         }
         Submit(device, item.mesh ? device.CopyOf(*item.mesh) : device.streamed, run.first, run.count);
@@ -192,7 +213,7 @@ void MeshPass::UseSurface(Device& device, const Material& material, Blend blend,
                 m_view.hasAir && material.fogged ? Vec2(sky.fogStart, 1 / (sky.fogEnd - sky.fogStart)) : Vec2(0));
     program.Set("uUv", Vec4(material.uvScale, material.uvOffset));
     program.Set("uSurface", Vec2(material.lit, isBackdrop));
-    program.Set("uBlend", Vec2(blend == Blend::Opaque, blend != Blend::Additive));
+    program.Set("uBlend", Vec3(blend == Blend::Opaque, blend != Blend::Additive, FadeFrom));
 }
 
 void MeshPass::UploadOne(Device& device, const Mat4& toWorld, Color tint) {

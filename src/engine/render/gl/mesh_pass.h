@@ -36,12 +36,14 @@ public:
 
     /// Takes whatever on the object itself can be drawn. `nudge` moves it in the world.
     void Add(const Object& object, const Mat4& nudge = Mat4(1), Color tint = Color::White);
-    bool IsEmpty() const { return m_opaque.empty() && m_blended.empty(); }
+    bool IsEmpty() const { return m_opaque.empty() && m_distant.empty() && m_blended.empty(); }
 
     /// Before the target is bound.
     void PrepareTextures(Device& device) const;
 
     void DrawOpaque(Device& device);
+
+    /// After the sky: first the solid things that melt into it, then the see-through ones.
     void DrawBlended(Device& device);
     void DrawBackdrop(Device& device, const Mesh& backdrop, float alpha);
 
@@ -61,6 +63,7 @@ private:
         Color tint;
         float depth;
         bool isMirrored;
+        bool isFading = false; ///< Blended even if its material is opaque.
 
         bool SharesDrawWith(const Item& other) const;
     };
@@ -70,8 +73,10 @@ private:
     };
 
     void AddMesh(const MeshRenderer& renderer, const Mat4& toWorld, Color tint);
+    bool ReachesFading(const Bounds& bounds, const Material& material) const;
     bool IsVisible(Bounds bounds, const Material& material) const;
     void GatherRuns(const std::vector<Item>& items);
+    void GatherByMesh(std::vector<Item>& items);
     void DrawRuns(Device& device, const std::vector<Item>& items);
     void PrepareParticles(Device& device, const ParticleSystem& system);
     void UseSurface(Device& device, const Material& material, Blend blend, bool isBackdrop = false) const;
@@ -82,6 +87,7 @@ private:
     View m_view;
     std::array<Vec4, 6> m_planes; ///< Of the frustum, facing in, measured from the eye.
     std::vector<Item> m_opaque, m_blended;
+    std::vector<Item> m_distant; ///< Solid, but reaching into the last of the fog.
     std::vector<Run> m_runs;
     std::vector<Instance> m_instances;
     std::vector<Vertex> m_vertices;
