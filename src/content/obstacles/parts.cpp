@@ -7,9 +7,9 @@ namespace {
 constexpr float Proud = 0.012f; ///< How far paintwork stands off a body.
 constexpr float WheelReach = BodyWidth / 2 + 0.03f;
 
-/// The part of a tyre that shows below a body from the front, for a builder that faces out of the left side.
+/// The half of a tyre that shows below a body, for one of its Flanks.
 void Tread(const MeshBuilder& wheel, float radius, float width, Paint paint) {
-    const Path arc = ArcPath({}, Vec2(radius), -90, 0, 2);
+    const Path arc = ArcPath({}, Vec2(radius), -180, 0, 4);
     const Vec3 inwards{0, 0, width};
     for (std::size_t i = 1; i < arc.size(); ++i)
         wheel.Quad(arc[i - 1], arc[i], arc[i] + inwards, arc[i - 1] + inwards, paint);
@@ -149,13 +149,15 @@ void Posts(const MeshBuilder& m, float height, Paint paint, float radius) {
 void DuckBoard(const MeshBuilder& m, Paint board, Paint arrows) {
     m.Box({0, 1.24f, -0.04f}, {BodyWidth + 0.06f, 0.68f, 0.12f}, Glow(arrows, 0.4f), 0.05f);
     m.Decal({0, 1.24f, -0.1f - Proud}, {BodyWidth - 0.08f, 0.54f}, Glow(board, 0.6f));
-    for (const float x : {-0.38f, 0.0f, 0.38f})
-        Chevron(m.At(x, 1.24f, -0.1f - 2 * Proud).Scaled({1, 1.4f, 1}), 0.32f, Glow(arrows));
+    DuckArrows(m.At(0, 0, -0.1f - 2 * Proud), arrows);
 }
 
-void LowPole(const MeshBuilder& m, Paint even, Paint odd, Paint posts) {
+void DuckArrows(const MeshBuilder& m, Paint paint) {
+    for (const float x : {-0.38f, 0.0f, 0.38f}) Chevron(m.At(x, 1.24f, 0).Scaled({1, 1.4f, 1}), 0.32f, Glow(paint));
+}
+
+void LowPole(const MeshBuilder& m, Paint even, Paint odd) {
     constexpr int Bands = 5;
-    Posts(m, 0.82f, posts, 0.06f);
     int band = 0;
     for (const MeshBuilder& at : m.Row(Bands, {0.65f, 0.66f, -0.03f}, {-0.39f, 0.66f, -0.03f})) {
         at.Sides(6).Rolled(90).Lathe({}, {{0.09f, 0}, {0.09f, BodyWidth / Bands}}, Glow(band++ % 2 ? odd : even, 0.5f));

@@ -45,7 +45,10 @@ void Posts(const MeshBuilder& m, float height, Paint paint, float radius = 0.055
 /// The board of a slide-under, with arrows pointing at the gap below it.
 void DuckBoard(const MeshBuilder& m, Paint board, Paint arrows);
 
-/// A thin striped pole on two posts, to go over or under.
-void LowPole(const MeshBuilder& m, Paint even, Paint odd, Paint posts);
+/// The arrows alone. Every slide-under has them, whatever it is made of.
+void DuckArrows(const MeshBuilder& m, Paint paint);
+
+/// A thin striped pole to go over or under, without what holds it up.
+void LowPole(const MeshBuilder& m, Paint even, Paint odd);
 
 } // namespace tobbin::content

@@ -222,6 +222,32 @@ void Toboggan(const MeshBuilder& m) {
     }
 }
 
+void SnowedSign(const MeshBuilder& m) {
+    Posts(m, 1.6f, Log, 0.08f);
+    DuckBoard(m, 0xe0353f, Hue::White);
+    m.Sides(8).Dome({0, 1.54f, -0.02f}, {0.8f, 0.22f, 0.2f}, Snow);
+    for (const MeshBuilder& icicle : m.Row(6, {-0.5f, 0.92f, -0.1f}, {0.5f, 0.92f, -0.1f}))
+        icicle.Triangle({-0.06f, 0, 0}, {0.06f, 0, 0}, {0, -0.14f, 0}, Glow(Drift));
+}
+
+void SlalomGate(const MeshBuilder& m) {
+    Posts(m, 1.7f, Hue::Ink);
+    m.Box({0, 1.24f, 0}, {1.24f, 0.66f, 0.03f}, Glow(Hue::Orange, 0.6f));
+    DuckArrows(m.At(0, 0, -0.03f), Hue::Ink);
+    for (const MeshBuilder& side : m.BothSides())
+        side.Polygon({0.65f, 1.6f, -0.03f}, {{0, 0}, {0, 0.19f}, {-0.34f, 0.1f}}, Glow(Hue::Red, 0.6f));
+}
+
+void CandyCanes(const MeshBuilder& m) {
+    LowPole(m, 0xe0353f, Hue::White);
+    for (const MeshBuilder& side : m.Sides(5).BothSides()) {
+        Path cane = ArcPath({0.55f, 0.74f, 0.08f}, Vec2(0.13f), 0, 180, 3);
+        cane.insert(cane.begin(), {0.68f, 0, 0.08f});
+        side.Tube(cane, 0.06f, Glow(0xe0353f, 0.4f));
+        side.Dome({0.64f, 0, 0.05f}, Vec3(0.17f), Snow);
+    }
+}
+
 ObstacleArt Obstacles() {
     return {
         .trim = {.frame = Log, .deck = 0xdba56a, .warning = 0xe0353f, .pale = Hue::White, .rail = Hue::Orange},
@@ -231,15 +257,8 @@ ObstacleArt Obstacles() {
         .talls = {FishingHut, Snowman, IceBlocks},
         .longHurdles = {Toboggan},
         .hurdles = {LogPile, Penguins, [](const MeshBuilder& m) { Roadblock(m, Hue::Ink, Hue::Orange); }},
-        .bars = {[](const MeshBuilder& m) {
-                     Posts(m, 1.6f, Log, 0.08f);
-                     DuckBoard(m, 0xe0353f, Hue::White);
-                 },
-                 [](const MeshBuilder& m) {
-                     Posts(m, 1.6f, Hue::Ink);
-                     DuckBoard(m, Hue::Orange, Hue::Ink);
-                 }},
-        .lowBars = {[](const MeshBuilder& m) { LowPole(m, 0xe0353f, Hue::White, Log); }},
+        .bars = {SnowedSign, SlalomGate},
+        .lowBars = {CandyCanes},
         .enemyCoat = Hue::Orange,
         .enemyHat =
             [](const MeshBuilder& m) {

@@ -234,6 +234,31 @@ void FruitStall(const MeshBuilder& m) {
     }
 }
 
+void RoadSign(const MeshBuilder& m) {
+    Posts(m, 1.6f, Hue::Steel);
+    DuckBoard(m, Hue::Blue, Hue::White);
+    for (const MeshBuilder& side : m.Sides(6).BothSides()) side.Ball({0.45f, 1.66f, -0.04f}, 0.1f, Glow(Hue::Orange));
+}
+
+void MarketAwning(const MeshBuilder& m) {
+    Posts(m, 1.6f, Hue::Iron);
+    DuckBoard(m, Hue::Yellow, Hue::Ink);
+    Awning(m.At(0, 1.78f, 0.06f), 1.45f, 0.26f, Hue::Red, Hue::White);
+}
+
+void CarParkBoom(const MeshBuilder& m) {
+    LowPole(m, Hue::Red, Hue::White);
+    m.Block({-0.58f, 0, 0}, {0.26f, 0.85f, 0.3f}, Hue::Yellow, 0.05f);
+    m.Sides(6).Disc({-0.58f, 0.66f, -0.16f}, 0.08f, Glow(Hue::Red));
+    m.Block({0.62f, 0, 0}, {0.08f, 0.6f, 0.08f}, Hue::Iron);
+}
+
+void ScaffoldTube(const MeshBuilder& m) {
+    LowPole(m, Hue::Yellow, Hue::Ink);
+    for (const MeshBuilder& side : m.Sides(6).BothSides())
+        side.Cone({0.6f, 0, 0}, 0.17f, 0.82f, Glow(Hue::Orange, 0.4f), 0.04f);
+}
+
 ObstacleArt Obstacles() {
     static constexpr Paint Liveries[] = {Hue::Red, Hue::Teal, Hue::Yellow, Hue::Blue, Hue::Orange};
     static constexpr std::string_view Loads[] = {"MILK", "POST", "FISH", "JAM"};
@@ -253,16 +278,8 @@ ObstacleArt Obstacles() {
         .longHurdles = {[](const MeshBuilder& m) { Runabout(m, Hue::Pink, Hue::White); },
                         [](const MeshBuilder& m) { Runabout(m, Hue::Yellow, Hue::Yellow); }},
         .hurdles = {[](const MeshBuilder& m) { Roadblock(m, Hue::Red); }, TrafficCones, ConcreteBarrier, FruitStall},
-        .bars = {[](const MeshBuilder& m) {
-                     Posts(m, 1.6f, Hue::Steel);
-                     DuckBoard(m, Hue::Blue, Hue::White);
-                 },
-                 [](const MeshBuilder& m) {
-                     Posts(m, 1.6f, Hue::Orange);
-                     DuckBoard(m, Hue::Yellow, Hue::Ink);
-                 }},
-        .lowBars = {[](const MeshBuilder& m) { LowPole(m, Hue::Red, Hue::White, Hue::Steel); },
-                    [](const MeshBuilder& m) { LowPole(m, Hue::Yellow, Hue::Ink, Hue::Orange); }},
+        .bars = {RoadSign, MarketAwning},
+        .lowBars = {CarParkBoom, ScaffoldTube},
         .enemyCoat = Hue::Purple,
         .enemyHat =
             [](const MeshBuilder& m) {

@@ -259,6 +259,32 @@ void Speeder(const MeshBuilder& m) {
     HoverCushion(m.Scaled({1, 0.5f, 1}), 2, Magenta);
 }
 
+void HoverSign(const MeshBuilder& m) {
+    m.Extrude({0, 1.24f, 0}, RoundedOutline({1.3f, 0.68f}, 0.22f, 1), 0.12f, Glow(Amber, 0.7f));
+    DuckArrows(m.At(0, 0, -0.08f), Night);
+    for (const MeshBuilder& side : m.Sides(6).BothSides()) {
+        side.Lathe({0.66f, 1, 0}, {{0.08f, 0}, {0.14f, 0.15f}, {0.14f, 0.5f}, {0, 0.7f}}, Hull);
+        side.Lathe({0.66f, 0, 0}, {{0.02f, 0}, {0.08f, 1}}, Glow(Gradient(Cyan.Alpha(0.2f), Cyan.Alpha(0.9f))));
+    }
+}
+
+void Scanner(const MeshBuilder& m) {
+    for (const MeshBuilder& side : m.BothSides()) {
+        side.Taper({0.66f, 0, 0}, {0.1f, 1.65f, 0.3f}, {0.24f, 0.2f}, Hull);
+        side.Decal({0.66f, 1.25f, -0.16f}, {0.07f, 0.6f}, Glow(Cyan));
+    }
+    m.Box({0, 1.24f, 0}, {1.2f, 0.66f, 0.04f}, Glow(Gradient(Magenta, Magenta.Lighter(0.3f))));
+    DuckArrows(m.At(0, 0, -0.04f), Hue::White);
+}
+
+void TripBeam(const MeshBuilder& m) {
+    LowPole(m, Glow(Amber), Glow(Hue::White));
+    for (const MeshBuilder& side : m.Sides(6).BothSides()) {
+        side.Cone({0.64f, 0, 0}, 0.15f, 0.55f, Hull, 0.04f);
+        side.Ball({0.64f, 0.67f, -0.03f}, 0.17f, Glow(Cyan));
+    }
+}
+
 ObstacleArt Obstacles() {
     return {
         .trim = {.frame = 0x8f8ff0,
@@ -272,15 +298,8 @@ ObstacleArt Obstacles() {
         .talls = {Robot, ForceField, Reactor},
         .longHurdles = {Speeder},
         .hurdles = {LaserFence, PowerCells, [](const MeshBuilder& m) { Roadblock(m, Hue::Ink, Amber); }},
-        .bars = {[](const MeshBuilder& m) {
-                     Posts(m, 1.6f, Hull);
-                     DuckBoard(m, Amber, Night);
-                 },
-                 [](const MeshBuilder& m) {
-                     Posts(m, 1.6f, Hull);
-                     DuckBoard(m, Magenta, Hue::White);
-                 }},
-        .lowBars = {[](const MeshBuilder& m) { LowPole(m, Amber, Glow(Hue::White), Hull); }},
+        .bars = {HoverSign, Scanner},
+        .lowBars = {TripBeam},
         .enemyCoat = Hull,
         .enemyHat =
             [](const MeshBuilder& m) {

@@ -258,6 +258,23 @@ void Canoe(const MeshBuilder& m) {
     for (const float z : {-0.3f, 0.5f}) StripedPlank(m.At(0, 0.64f, z), {1.28f, 0.12f, 0.2f}, Hue::White, Hue::Red);
 }
 
+void SurfSign(const MeshBuilder& m) {
+    Posts(m, 1.6f, Bamboo, 0.07f);
+    m.Extrude({0, 1.25f, -0.1f}, ArcOutline({}, {0.8f, 0.38f}, 0, 330, 11), 0.08f, Glow(0xf0524a, 0.6f));
+    DuckArrows(m.At(0, 0, -0.16f), Hue::White);
+}
+
+void ThatchedSign(const MeshBuilder& m) {
+    Posts(m, 1.6f, Bamboo, 0.07f);
+    DuckBoard(m, Hue::Purple, Hue::Yellow);
+    m.Taper({0, 1.52f, 0}, {1.6f, 0.26f, 0.5f}, {1.15f, 0.05f}, Thatch);
+}
+
+void LimboBar(const MeshBuilder& m) {
+    LowPole(m, Hue::Red, Hue::White);
+    for (const MeshBuilder& side : m.BothSides()) Torch(side.At(0.66f, 0, 0).Scaled({1, 0.38f, 1}));
+}
+
 ObstacleArt Obstacles() {
     return {
         .trim = {.frame = 0x9cb544, .deck = 0xfbe6b0, .warning = 0xf0524a, .pale = Hue::White, .rail = Hue::Teal},
@@ -272,15 +289,8 @@ ObstacleArt Obstacles() {
                   Buoy, BoardRack},
         .longHurdles = {Canoe},
         .hurdles = {LifeRings, SeaChest, [](const MeshBuilder& m) { Roadblock(m, Hue::Blue); }},
-        .bars = {[](const MeshBuilder& m) {
-                     Posts(m, 1.6f, Bamboo, 0.07f);
-                     DuckBoard(m, 0xf0524a, Hue::White);
-                 },
-                 [](const MeshBuilder& m) {
-                     Posts(m, 1.6f, Bamboo, 0.07f);
-                     DuckBoard(m, Hue::Purple, Hue::Yellow);
-                 }},
-        .lowBars = {[](const MeshBuilder& m) { LowPole(m, Hue::Red, Hue::White, Bamboo); }},
+        .bars = {SurfSign, ThatchedSign},
+        .lowBars = {LimboBar},
         .enemyCoat = Hue::Red,
         .enemyHat =
             [](const MeshBuilder& m) {

@@ -104,11 +104,12 @@ void Side(const MeshBuilder& m, int lot) {
     if (lot % 2) RoundTree(lawn.At(5.2f, 0, 3).Scaled(1.2f), Hue::Leaf, lot);
     Bush(lawn.At(3.6f, 0, 1), Hue::Leaf, lot);
 
+    // Staggered rather than scattered, so that no two crowns of different colours run into each other.
     int seed = lot;
-    for (const MeshBuilder& tree :
-         lawn.Scatter(6, {{9.5f, 0, 0}, {19, 0, StretchLength}}, static_cast<std::uint64_t>(lot))) {
+    for (const MeshBuilder& place : lawn.Row(6, {10.5f, 0, 1.5f}, {10.5f, 0, 18.2f})) {
         ++seed;
-        FarTree(tree.Scaled({2, 1.6f, 2}), seed % 3 ? Hue::Leaf : Blossom, seed);
+        const auto back = static_cast<float>(seed % 2 * 5 + seed % 3);
+        FarTree(place.At(back, 0, 0).Scaled({2, 1.3f + 0.06f * back, 2}), seed % 3 ? Hue::Leaf : Blossom, seed);
     }
 }
 
@@ -254,6 +255,30 @@ void PicnicTable(const MeshBuilder& m) {
     for (const MeshBuilder& end : m.BothEnds()) end.Taper({0, 0, 0.8f}, {1.25f, 0.45f, 0.1f}, {0.7f, 0.1f}, Hue::Bark);
 }
 
+void BalloonBanner(const MeshBuilder& m) {
+    Posts(m, 1.5f, Bottle);
+    m.Polygon({0, 0, -0.04f}, {{-0.62f, 1.58f}, {0.62f, 1.58f}, {0.62f, 0.98f}, {0, 0.86f}, {-0.62f, 0.98f}},
+              Glow(Hue::Purple, 0.6f));
+    DuckArrows(m.At(0, 0.03f, -0.06f), Hue::White);
+    int index = 0;
+    for (const MeshBuilder& balloon : m.Sides(6).Row(5, {-0.6f, 1.62f, -0.05f}, {0.6f, 1.62f, -0.05f}))
+        balloon.Ellipsoid({}, {0.16f, 0.17f, 0.16f}, Glow(Cycle(Hue::Festive, index++), 0.4f));
+}
+
+void PuppetStage(const MeshBuilder& m) {
+    Posts(m, 1.6f, Hue::Yellow, 0.08f);
+    DuckBoard(m, Canvas, Hue::Yellow);
+    StripedCone(m.At(0, 1.56f, 0).Scaled({1, 1, 0.35f}), 0.8f, 0.22f, 12, Hue::Blue, Hue::White);
+}
+
+void PonyJump(const MeshBuilder& m) {
+    LowPole(m, Canvas, Hue::White);
+    for (const MeshBuilder& side : m.BothSides()) {
+        side.Taper({0.63f, 0, 0}, {0.24f, 0.7f, 0.34f}, {0.1f, 0.14f}, Hue::Blue);
+        side.Polygon({0.6f, 0.72f, -0.14f}, StarOutline(5, 0.21f, 0.1f), Glow(Hue::Yellow));
+    }
+}
+
 ObstacleArt Obstacles() {
     return {
         .trim = {.frame = Bottle, .deck = 0xb9793f, .warning = Canvas, .pale = Hue::White, .rail = Hue::Blue},
@@ -263,15 +288,8 @@ ObstacleArt Obstacles() {
         .talls = {TicketBooth, ToyBear, TallHedge},
         .longHurdles = {PicnicTable, [](const MeshBuilder& m) { Runabout(m, Hue::Teal, Hue::Yellow); }},
         .hurdles = {FlowerBox, Drums, [](const MeshBuilder& m) { Roadblock(m, Hue::Blue); }},
-        .bars = {[](const MeshBuilder& m) {
-                     Posts(m, 1.6f, Bottle);
-                     DuckBoard(m, Hue::Purple, Hue::White);
-                 },
-                 [](const MeshBuilder& m) {
-                     Posts(m, 1.6f, Hue::Bark, 0.08f);
-                     DuckBoard(m, Canvas, Hue::Yellow);
-                 }},
-        .lowBars = {[](const MeshBuilder& m) { LowPole(m, Canvas, Hue::White, Bottle); }},
+        .bars = {BalloonBanner, PuppetStage},
+        .lowBars = {PonyJump},
         .enemyCoat = Hue::Blue,
         .enemyHat =
             [](const MeshBuilder& m) {

@@ -241,10 +241,8 @@ void WashingLine(const MeshBuilder& m) {
     Posts(m, 1.62f, Hue::White);
     m.Beam({-0.65f, 1.58f, 0}, {0.65f, 1.58f, 0}, 0.03f, Hue::Iron);
     m.Box({0, 1.24f, 0}, {1.16f, 0.68f, 0.03f}, Glow(Hue::Pink, 0.5f));
-    for (const float x : {-0.36f, 0.0f, 0.36f}) {
-        Chevron(m.At(x, 1.2f, -0.03f).Scaled({1, 1.4f, 1}), 0.3f, Glow(Hue::White));
-        m.Box({x * 1.3f, 1.58f, -0.02f}, {0.05f, 0.15f, 0.05f}, Hue::Yellow);
-    }
+    DuckArrows(m.At(0, 0, -0.03f), Hue::White);
+    for (const float x : {-0.47f, 0.0f, 0.47f}) m.Box({x, 1.58f, -0.02f}, {0.05f, 0.15f, 0.05f}, Hue::Yellow);
 }
 
 void Caravan(const MeshBuilder& m, float length, int livery) {
@@ -256,6 +254,24 @@ void Caravan(const MeshBuilder& m, float length, int livery) {
     Windscreen(m.At(0, 1.25f, -length / 2), {0.84f, 0.44f});
     m.Decal({0, 0.72f, -length / 2 - 0.012f}, {0.9f, 0.34f}, paint);
     for (const float z : {-0.4f, 0.4f}) Axle(m, z);
+}
+
+void GardenGate(const MeshBuilder& m) {
+    Posts(m, 1.6f, Hue::White, 0.07f);
+    DuckBoard(m, Hue::Red, Hue::White);
+    int seed = 0;
+    for (const MeshBuilder& sprig : m.Sides(5).Row(4, {-0.54f, 1.62f, 0}, {0.54f, 1.62f, 0}))
+        sprig.Lump({}, {0.24f, 0.15f, 0.18f}, Hue::Leaf, static_cast<std::uint64_t>(++seed));
+}
+
+void CanesInPots(const MeshBuilder& m) {
+    LowPole(m, Hue::Blue, Hue::White);
+    for (const MeshBuilder& side : m.Sides(6).BothSides()) {
+        side.Cone({0.6f, 0, 0}, 0.12f, 0.28f, Brick, 0.17f);
+        side.Beam({0.6f, 0.25f, 0}, {0.6f, 0.75f, 0}, 0.05f, Hue::Green);
+        side.Polygon({0.6f, 0.72f, -0.14f}, StarOutline(7, 0.19f, 0.12f), Glow(Hue::Yellow, 0.6f));
+        side.Disc({0.6f, 0.72f, -0.15f}, 0.08f, Hue::Bark);
+    }
 }
 
 ObstacleArt Obstacles() {
@@ -270,12 +286,8 @@ ObstacleArt Obstacles() {
         .talls = {MovingBoxes, Topiary, Playhouse},
         .longHurdles = {[](const MeshBuilder& m) { Runabout(m, Hue::Red, Hue::White); }, PaddlingPool},
         .hurdles = {WheelieBins, Gnomes, [](const MeshBuilder& m) { Roadblock(m, Hue::Orange); }},
-        .bars = {WashingLine,
-                 [](const MeshBuilder& m) {
-                     Posts(m, 1.6f, Hue::White);
-                     DuckBoard(m, Hue::Red, Hue::White);
-                 }},
-        .lowBars = {[](const MeshBuilder& m) { LowPole(m, Hue::Blue, Hue::White, Hue::White); }},
+        .bars = {WashingLine, GardenGate},
+        .lowBars = {CanesInPots},
         .enemyCoat = Hue::Orange,
         .enemyHat =
             [](const MeshBuilder& m) {

@@ -277,6 +277,26 @@ void CoalTrolley(const MeshBuilder& m) {
     for (const float z : {-0.6f, 0.6f}) Axle(m.Scaled({0.85f, 1, 1}), z, 0.16f);
 }
 
+void DepartureBoard(const MeshBuilder& m) {
+    Posts(m, 1.6f, Hue::Iron);
+    DuckBoard(m, Hue::Red, Hue::White);
+    Clock(m.At(0, 1.62f, -0.14f).Scaled(0.45f));
+}
+
+void LowSignals(const MeshBuilder& m) {
+    Posts(m, 1.6f, Tile);
+    DuckBoard(m, Hue::Yellow, Hue::Ink);
+    for (const MeshBuilder& side : m.BothSides()) SignalHead(side.At(0.66f, 1.55f, -0.14f).Scaled(0.6f), Hue::Red);
+}
+
+void SteamPipe(const MeshBuilder& m) {
+    LowPole(m, Hue::Yellow, Hue::Ink);
+    for (const MeshBuilder& side : m.Sides(6).BothSides())
+        side.Tube({{0.68f, 0, -0.03f}, {0.68f, 0.58f, -0.03f}, {0.52f, 0.68f, -0.03f}}, 0.11f, Hue::Steel);
+    m.Sides(8).Ring({0, 0.68f, -0.16f}, 0.12f, 0.19f, Glow(Hue::Red, 0.6f));
+    m.Decal({0, 0.68f, -0.16f}, {0.26f, 0.06f}, Glow(Hue::Red, 0.6f));
+}
+
 ObstacleArt Obstacles() {
     return {
         .trim = {.frame = Signal, .deck = 0xd8dcea, .warning = Rust, .pale = Tile, .rail = Hue::Yellow},
@@ -286,15 +306,8 @@ ObstacleArt Obstacles() {
         .talls = {BufferStop, DrinksMachine, SignalBox},
         .longHurdles = {CoalTrolley},
         .hurdles = {[](const MeshBuilder& m) { Roadblock(m, Hue::Ink, Hue::Yellow); }, Luggage, OilDrums},
-        .bars = {[](const MeshBuilder& m) {
-                     Posts(m, 1.6f, Hue::Iron);
-                     DuckBoard(m, Hue::Red, Hue::White);
-                 },
-                 [](const MeshBuilder& m) {
-                     Posts(m, 1.6f, Tile);
-                     DuckBoard(m, Hue::Yellow, Hue::Ink);
-                 }},
-        .lowBars = {[](const MeshBuilder& m) { LowPole(m, Hue::Red, Hue::White, Hue::Yellow); }},
+        .bars = {DepartureBoard, LowSignals},
+        .lowBars = {SteamPipe},
         .enemyCoat = 0x3a55b5,
         .enemyHat =
             [](const MeshBuilder& m) {

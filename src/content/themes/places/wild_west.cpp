@@ -259,6 +259,35 @@ void OreCart(const MeshBuilder& m) {
     for (const float z : {-0.55f, 0.55f}) Axle(m.Scaled({0.85f, 1, 1}), z, 0.17f);
 }
 
+void RanchGate(const MeshBuilder& m) {
+    Posts(m, 1.6f, Timber, 0.08f);
+    DuckBoard(m, 0x1f8f7a, Hue::Cream);
+    for (const MeshBuilder& half : m.At(0, 1.6f, -0.15f).BothSides()) { // A pair of horns.
+        half.Polygon(
+            {},
+            {{0, -0.16f}, {0.08f, -0.14f}, {0.15f, 0.04f}, {0.42f, 0.02f}, {0.56f, 0.19f}, {0.38f, 0.11f}, {0, 0.15f}},
+            Glow(Hue::White, 0.6f));
+        half.Decal({0.06f, 0.02f, -0.01f}, {0.05f, 0.06f}, Hue::Ink);
+    }
+}
+
+void HungBlanket(const MeshBuilder& m) {
+    Posts(m, 1.7f, Timber, 0.08f);
+    m.Beam({-0.78f, 1.6f, 0}, {0.78f, 1.6f, 0}, 0.1f, Hue::Wood);
+    m.Box({0, 1.31f, 0}, {1.12f, 0.7f, 0.13f}, Glow(0xd42f3a, 0.5f));
+    DuckArrows(m.At(0, 0.03f, -0.08f), Hue::Cream);
+    for (const MeshBuilder& tassel : m.Row(7, {-0.48f, 0.96f, -0.07f}, {0.48f, 0.96f, -0.07f}))
+        tassel.Triangle({-0.08f, 0, 0}, {0.08f, 0, 0}, {0, -0.12f, 0}, Gold);
+}
+
+void HitchingRail(const MeshBuilder& m) {
+    LowPole(m, 0xd42f3a, Hue::White);
+    for (const MeshBuilder& side : m.BothSides()) {
+        side.Beam({0.74f, 0, -0.1f}, {0.48f, 0.88f, -0.1f}, 0.09f, Hue::Wood);
+        side.Beam({0.48f, 0, 0.06f}, {0.74f, 0.88f, 0.06f}, 0.09f, Timber);
+    }
+}
+
 ObstacleArt Obstacles() {
     return {
         .trim = {.frame = Timber, .deck = 0xe6bd78, .warning = 0xd42f3a, .pale = Hue::Cream, .rail = 0x3fa8c9},
@@ -269,15 +298,8 @@ ObstacleArt Obstacles() {
         .longHurdles = {OreCart},
         .hurdles = {[](const MeshBuilder& m) { PowderKegs(m, 0.7f); }, HayBale,
                     [](const MeshBuilder& m) { Roadblock(m, 0x1f8f7a, Hue::Cream); }},
-        .bars = {[](const MeshBuilder& m) {
-                     Posts(m, 1.6f, Timber, 0.08f);
-                     DuckBoard(m, 0x1f8f7a, Hue::Cream);
-                 },
-                 [](const MeshBuilder& m) {
-                     Posts(m, 1.6f, Timber, 0.08f);
-                     DuckBoard(m, 0xd42f3a, Hue::Cream);
-                 }},
-        .lowBars = {[](const MeshBuilder& m) { LowPole(m, 0xd42f3a, Hue::White, Timber); }},
+        .bars = {RanchGate, HungBlanket},
+        .lowBars = {HitchingRail},
         .enemyCoat = 0xd42f3a,
         .enemyHat =
             [](const MeshBuilder& m) {

@@ -33,7 +33,8 @@ void RoundTree(const MeshBuilder& m, Paint leaves, int seed) {
 
 void FarTree(const MeshBuilder& m, Paint leaves, int seed) {
     m.Sides(4).Lathe({}, {{0.17f, 0}, {0.1f, 1.9f}}, Hue::Bark);
-    m.Lump({0, 2.6f, 0}, {1, 1.15f, 1}, leaves, Seed(seed), 0.13f);
+    m.Lump({0, 2.4f, 0}, {1, 0.9f, 1}, leaves, Seed(seed), 0.1f);
+    m.Sides(5).Lump({0.1f, 3.2f, -0.1f}, Vec3(0.6f), leaves.Lighter(0.1f), Seed(seed, 1), 0.1f);
 }
 
 void FarPine(const MeshBuilder& m, Paint needles, Paint tips) {
