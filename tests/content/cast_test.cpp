@@ -4,6 +4,7 @@
 #include "content/effects/effects.h"
 #include "content/effects/prizes.h"
 #include "content/houses/houses.h"
+#include "content/kit/model.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
@@ -15,7 +16,7 @@
 #include "game/player/animation/animation_speed.h"
 #include "game/player/character_costumes.h"
 #include "game/player/models/model_paths.h"
-#include "support/engine_test.h"
+#include "support/game_test.h"
 
 namespace tobbin::content {
 namespace {
@@ -192,6 +193,18 @@ TEST_F(CastTest, EffectsThatAreOnlySwitchedOnSwitchThemselvesOff) {
     const Ref<Object> pop = AddEffect(holder, CollectablePop);
     Wait(2);
     EXPECT_FALSE(pop);
+}
+
+using CastInPlayTest = GameTest;
+
+TEST_F(CastInPlayTest, NoModelOrSoundIsMadeDuringARun) {
+    const auto made = [] {
+        return std::array{Resources::Paths<ModelPtr>(), Resources::Paths<MeshPtr>(), Resources::Paths<AudioClipPtr>()};
+    };
+    BootAsReturningPlayer();
+    const auto atTheHub = made();
+    Play("tap TapToPlay\nautopilot on\nwait 5\ndoubletap\nwait 90\nexpect screen MenuPlay");
+    EXPECT_EQ(made(), atTheHub);
 }
 
 } // namespace

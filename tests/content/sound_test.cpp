@@ -1,3 +1,4 @@
+#include "content/cast/accessories.h"
 #include "content/sound/sound.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
@@ -45,6 +46,65 @@ protected:
     int peak = 0;
 };
 
+TEST_F(SoundTest, EverySlotThatIsPlayedHasItsClipsAndThoseThatAreStoppedShareNone) {
+    content::BuildSound();
+    const GameSoundSlots& s = *GameAudioController::Instance;
+    std::vector stopped{s.ScoreTally, s.GameOverTimer, s.Flying, s.SmashThroughBoostSFX};
+    stopped.insert(stopped.end(), s.Grinds.begin(), s.Grinds.end());
+    std::vector others{s.MainMusic,
+                       s.AmbientNoise,
+                       s.MenuForward,
+                       s.MenuBack,
+                       s.MenuBongoTry,
+                       s.FacebookOpen,
+                       s.ShopUpgrade,
+                       s.StandardUIClick,
+                       s.BackUIClick,
+                       s.UIUnlock,
+                       s.HighScore,
+                       s.HighScoreSting,
+                       s.Star,
+                       s.ScoreTallyEnd,
+                       s.ChestOpening,
+                       s.CardFlip,
+                       s.Whoosh,
+                       s.FlipPop,
+                       s.CountdownGo,
+                       s.Countdown,
+                       s.MegaRamp,
+                       s.GliderOpen,
+                       s.GliderClose,
+                       s.HelicopterRope,
+                       s.JetpackSFX,
+                       s.PowerupPickup,
+                       s.MagnetOn,
+                       s.MagnetOff,
+                       s.PickupChestCard,
+                       s.PickupLetter,
+                       s.SpellPoof,
+                       s.HelmetEquip,
+                       s.SmashThroughExplosionSFX,
+                       s.BeatChaseScoreSFX,
+                       s.WaterSplash,
+                       s.CarSkid,
+                       s.HelmetLost,
+                       s.DeathRocketStart,
+                       s.DeathRocketHitGround};
+    for (const auto& takes :
+         {s.Jumps, s.Slides, s.Lands, s.SkidLands, s.Dodges, s.Springs, s.FemaleMegaRamps, s.MoneyChings, s.DefaultHits,
+          s.BusHits, s.WoodHits, s.SignHits, s.EnemyHits, s.BusMovings, s.BusStationarys}) {
+        EXPECT_FALSE(takes.empty());
+        others.insert(others.end(), takes.begin(), takes.end());
+    }
+
+    EXPECT_FALSE(s.Grinds.empty());
+    EXPECT_EQ(std::ranges::count(others, nullptr), 0);
+    for (const AudioClipPtr& clip : stopped) {
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(std::ranges::count(stopped, clip) + std::ranges::count(others, clip), 1) << clip->name;
+    }
+}
+
 TEST_F(SoundTest, EveryClipIsThereAndEachLoopJoinsWithoutAClick) {
     content::BuildSound();
     for (const std::string& path : Resources::Paths<AudioClipPtr>()) {
@@ -56,10 +116,14 @@ TEST_F(SoundTest, EveryClipIsThereAndEachLoopJoinsWithoutAClick) {
     const GameSoundSlots& slots = *GameAudioController::Instance;
     std::vector loops{slots.MainMusic, slots.AmbientNoise, slots.Flying, slots.GameOverTimer,
                       slots.SmashThroughBoostSFX};
+    for (const TemplatePtr& machine : {content::DeathRocketTemplate(), content::HelicopterTemplate()}) {
+        loops.push_back(Instantiate(machine).Get<AudioSource>()->Clip());
+    }
     for (const auto* takes : {&slots.Grinds, &slots.BusMovings, &slots.BusStationarys}) {
         loops.insert(loops.end(), takes->begin(), takes->end());
     }
     for (const AudioClipPtr& loop : loops) {
+        ASSERT_TRUE(loop);
         // The step across the join is no bigger than the steps on either side of it.
         const auto at = [&](std::ptrdiff_t frame) {
             return loop->samples[(std::ssize(loop->samples) + frame * loop->channels) % std::ssize(loop->samples)];

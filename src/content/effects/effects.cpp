@@ -156,11 +156,11 @@ Recipe RecipeOf(Effect effect) {
         return {"Stumble",
                 SwitchesItselfOff,
                 {Burst(Star, 6, 4, 0.3f, 0.55f, {Gold}), Flash(Bang, 1.7f, 0.18f, Color::White)}};
-    case Effect::TunnelExplosion:
+    case Effect::TunnelExplosion: // Brief and open, since the player is still steering.
         return {"Explosion",
                 SwitchesItselfOff,
-                {Fountain(80, 12, Burst(Paper, 22, 9, 0.5f, 0.9f, {Color::Hex(0xb9702f), Dust})),
-                 Cloud(16, 8, 1.2f, 0.55f, fire), Flash(Bang, 6, 0.25f, Cream)}};
+                {Fountain(80, 12, Burst(Paper, 18, 9, 0.34f, 0.7f, {Color::Hex(0xb9702f), Dust})),
+                 Cloud(12, 11, 0.7f, 0.32f, fire), Flash(Bang, 3.6f, 0.16f, Cream)}};
     case Effect::Splash:
         return {"Splash",
                 SwitchesItselfOff,

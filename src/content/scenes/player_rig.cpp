@@ -43,6 +43,8 @@ void AddEffects(GamePlayer& player) {
     player.SlideParticles = AddEffect(effects, Effect::SlideDust);
     player.SmokeParticles = AddEffect(effects, Effect::Smoke).Get<ParticleSystem>();
     player.SplashParticles = {AddEffect(effects, Effect::SplashDrops).Get<ParticleSystem>()};
+    player.MultiplierParticles = AddEffect(effects, Effect::Multiplier).Get<ParticleSystem>();
+    player.SwimParticles = {AddEffect(effects, Effect::SwimRipples).Get<ParticleSystem>()};
 
     player.HillSpeedParticlesObject = EffectTemplate(Effect::SpeedStreaks);
     player.CollectablePopParticle = EffectTemplate(Effect::CollectablePop);

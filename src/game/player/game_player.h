@@ -133,6 +133,8 @@ public:
     Ref<Object> PowerupParticles; ///< The glow of a running power-up; its first child emits.
     Ref<ParticleSystem> SmokeParticles;
     std::vector<Ref<ParticleSystem>> SplashParticles;
+    Ref<ParticleSystem> MultiplierParticles;        ///< Nothing plays it.
+    std::vector<Ref<ParticleSystem>> SwimParticles; ///< Nothing plays them.
     Color MagnetPowerupGlowColor, CoinPowerupGlowColor, ScorePowerupGlowColor;
     int OnSuperBoostEndScore = 2500;
     float HoverboardCoolDown = 10; ///< Seconds.
