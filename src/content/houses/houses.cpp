@@ -13,8 +13,8 @@ namespace tobbin::content {
 
 namespace {
 
-constexpr Vec3 PlotPosition{-11, 0, 9.65f};
-constexpr float PlotScale = 0.72f; ///< Fits the house between the hub's buttons, with its garden just below them.
+constexpr Vec3 PlotPosition{-14.5f, 0, 9.7f};
+constexpr float PlotScale = 0.84f; ///< Fits the house between the hub's buttons, above the runner's head.
 constexpr float PlotHeight = 0.2f;
 constexpr float BuildSeconds = 0.9f;
 constexpr const char* SiteNode = "Site";

@@ -21,11 +21,12 @@ void Barrel(const MeshBuilder& at) {
     for (const float y : {0.18f, 0.58f}) at.Sides(10).Torus({0, y, 0}, 0.305f, 0.025f, Iron, 4);
 }
 
+// The house is cream and turquoise, to stand out from the red town behind it.
 void Bunkhouse(const MeshBuilder& m) {
-    Boarding(m, {4.8f, 2.4f, 3.4f}, Plank);
-    FrontDoor(m.At(0, 0.25f, 1.7f), Barn, Cream);
+    Boarding(m, {4.8f, 2.4f, 3.4f}, Cream);
+    FrontDoor(m.At(0, 0.25f, 1.7f), Barn, Timber);
     for (const MeshBuilder& side : m.BothSides()) {
-        Window(side.At(1.5f, 1.35f, 1.7f), {0.7f, 0.85f}, Cream, LitGlass);
+        Window(side.At(1.5f, 1.35f, 1.7f), {0.7f, 0.85f}, Timber, LitGlass);
         Shutters(side.At(1.5f, 1.35f, 1.7f), {0.7f, 0.85f}, Turquoise);
     }
 }
@@ -41,10 +42,10 @@ void Veranda(const MeshBuilder& m) {
 }
 
 void FalseFront(const MeshBuilder& m) {
-    Boarding(m.At(0, 2.4f, 0), {4.6f, 2.1f, 3.3f}, Barn);
+    Boarding(m.At(0, 2.4f, 0), {4.6f, 2.1f, 3.3f}, Turquoise);
     const Outline front{{-2.4f, 0},   {-2.4f, 0.5f}, {-1.7f, 0.5f}, {-1.7f, 1},   {-0.8f, 1.1f}, {0, 1.45f},
                         {0.8f, 1.1f}, {1.7f, 1},     {1.7f, 0.5f},  {2.4f, 0.5f}, {2.4f, 0}};
-    m.Extrude({0, 4.45f, 1.6f}, front, 0.2f, Barn);
+    m.Extrude({0, 4.45f, 1.6f}, front, 0.2f, Turquoise);
     m.At(0, 4.4f, 1.5f).Scaled({1.06f, 1.14f, 1}).Extrude({}, front, 0.2f, Cream);
     for (const MeshBuilder& window : m.Row(3, {-1.45f, 3.55f, 1.66f}, {1.45f, 3.55f, 1.66f}))
         Window(window, {0.65f, 0.9f}, Cream, LitGlass);
@@ -60,10 +61,10 @@ void Balcony(const MeshBuilder& m) {
 
 void BellTower(const MeshBuilder& m) {
     const MeshBuilder tower = m.At(0, 4.5f, 0.2f);
-    Boarding(tower, {1.4f, 1.7f, 1.4f}, Plank);
+    Boarding(tower, {1.4f, 1.7f, 1.4f}, Cream);
     for (const MeshBuilder& corner : tower.Around(4)) corner.Block({0.58f, 1.7f, 0.58f}, {0.14f, 0.9f, 0.14f}, Cream);
     tower.Lathe({0, 1.9f, 0}, {{0, 0}, {0.36f, 0}, {0.24f, 0.2f}, {0.2f, 0.5f}, {0, 0.62f}}, Brass);
-    tower.Taper({0, 2.6f, 0}, {1.9f, 0.8f, 1.9f}, {}, Turquoise);
+    tower.Taper({0, 2.6f, 0}, {1.9f, 0.8f, 1.9f}, {}, Barn);
     for (const MeshBuilder& side : m.BothSides()) Pennant(side.Mirrored().At(-2.2f, 5, 1.5f), 1.2f, Turquoise);
     Bunting(m, {-2.6f, 2.45f, 3}, {2.6f, 2.45f, 3}, 12);
 }
