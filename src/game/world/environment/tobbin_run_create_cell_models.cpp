@@ -48,6 +48,9 @@ void EnterTheme(enCellTheme theme) {
     Sky::Set(controller.environment->skybox, SkyBlendSeconds);
     QVSegmentLoader::SetNewEnvironment(controller.environment);
     BMXEnvironmentManager::Instance().LoadEnvironment(theme);
+
+    // Otherwise a long run would end up holding the most that each of the eight themes ever needed.
+    PoolingManager::DestroySpares();
 }
 
 } // namespace

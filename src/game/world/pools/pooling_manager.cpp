@@ -30,6 +30,16 @@ void PoolingManager::Recycle(Ref<Object> object) {
     _NUKEOBJECT(object);
 }
 
+void PoolingManager::DestroySpares() {
+    for (auto& [source, pool] : Manager->m_ManagedObjectPools) {
+        std::erase_if(pool, [](const std::unique_ptr<QVManagedSceneObject>& handle) {
+            if (handle->activeInScene) return false;
+            _NUKEOBJECT(handle->SceneObject());
+            return true;
+        });
+    }
+}
+
 QVManagedSceneObject& PoolingManager::GetTemplateObject(const TemplatePtr& source, Vec3 position, Quat rotation) {
     QVManagedSceneObject* handle = FindTemplateInPool(source);
     if (!handle) handle = &CreateNewTemplateInPool(source, position, rotation);

@@ -41,6 +41,9 @@ public:
     static void Recycle(const TemplatePtr& source); ///< Returns the first object of its pool.
     static void Recycle(Ref<Object> object);        ///< For an object made outside the pools: destroys it.
 
+    /// Destroys the objects that are waiting to be handed out.
+    static void DestroySpares();
+
     /// Destroys every pooled object, handed out or not.
     static void _NUKE() { Manager->_NUKEALL(); }
     static void _NUKEOBJ(Ref<Object> object) { _NUKEOBJECT(object); }
