@@ -273,6 +273,7 @@ private:
     // Flight and the super boost.
     Routine StopFlying();
     Routine StopFlyingNow();
+    void CutGlideShort();
     void EndFlight(float secondsFlown);
     void CreateCoinRings(bool fromDeathRocket);
     void StepCoinLine(bool isFirstOfFlight);

@@ -99,14 +99,13 @@ void GamePlayer::CheckFrontRayTran(Object& struck, bool hitBoth) {
     const bool isHarmful = !MeetHarmless(struck);
     if (isInert) return;
 
-    if (hitBoth) {
-        if (const auto smash = obstacle ? obstacle->Get<SmashObstacle>() : nullptr) smash->OnHit(true);
-        const auto custom = obstacle ? obstacle->Get<ObstacleOverride>() : nullptr;
-        deathAnim = custom ? custom->animationToPlay : ObstacleAnimation::DEFAULT;
-        if (isHarmful)
-            GameAudioController::PlayObstacleHit(custom ? custom->hitSoundToPlay : ObstacleHitSound::DEFAULT);
-    }
-    if (isHarmful && !GameData::IsInvincible) KillPlayer(false, obstacle, false);
+    if (const auto smash = obstacle ? obstacle->Get<SmashObstacle>() : nullptr) smash->OnHit(true);
+    const auto custom = obstacle ? obstacle->Get<ObstacleOverride>() : nullptr;
+    deathAnim = custom ? custom->animationToPlay : ObstacleAnimation::DEFAULT;
+    if (!isHarmful) return;
+
+    if (hitBoth) GameAudioController::PlayObstacleHit(custom ? custom->hitSoundToPlay : ObstacleHitSound::DEFAULT);
+    if (!GameData::IsInvincible) KillPlayer(false, obstacle, false);
 }
 
 // Answers whatever is there to be met instead of avoided; false for anything else.

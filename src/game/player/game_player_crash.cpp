@@ -214,6 +214,7 @@ Routine GamePlayer::WaitForResurrection() {
     if (!IsRunUnderWay()) co_return;
     NMenuManager::Manager->CloseResurrectionWhiteBack();
 
+    if (m_glide) CutGlideShort();
     onScaffold = TunnelBoost = m_IsInResurrectionMenu = dead = false;
     boostMult = 1;
     GameData::SpawnBoostTiles = GameData::SpawnFlightTiles = GameData::SpawnFlightTiles2 = false;

@@ -28,6 +28,10 @@ constexpr Vec3 HomePosition{0, 0.02f, GameConstants::StartPosZ};
 constexpr float MenuScale = 1.7f;
 constexpr float StartOfFirstCell = 0.7f;
 
+// Where the chase takes over from the camera's move in.
+constexpr Vec3 ChaseStartPosition{0, 2.65f, 5.1f};
+constexpr Vec3 ChaseStartAngles{14.03624f, 0, 0};
+
 std::string RandomIdleClip() {
     return fmt::format("Idle_Inter{}", Random::Range(1, 5));
 }
@@ -131,7 +135,7 @@ void GamePlayer::StartChaseCamera() {
     // The last run ended with the camera drawn back; the move in ends at the running distance.
     m_CameraSmoothFollow->TargetDistance = GameConstants::CameraNormalDistance;
     m_CameraSmoothFollow->ForceToPosition({});
-    m_CameraSmoothFollow->SetLerp({0, 2.65f, 5.1f}, {14.03624f, 0, 0});
+    m_CameraSmoothFollow->SetLerp(ChaseStartPosition, ChaseStartAngles);
 }
 
 void GamePlayer::ResetGameValues() {

@@ -83,8 +83,7 @@ Routine GamePlayer::StopFlying() {
 
 Routine GamePlayer::StopFlyingNow() {
     Log::Debug("STOP FLY");
-    StopRoutine(m_glide);
-    EndFlight(0);
+    CutGlideShort();
 
     co_await RunSeconds(3);
     if (!IsRunUnderWay()) co_return;
@@ -94,6 +93,11 @@ Routine GamePlayer::StopFlyingNow() {
 
     co_await RunSeconds(15);
     if (IsRunUnderWay()) GameData::SpawnFlightTiles2 = false;
+}
+
+void GamePlayer::CutGlideShort() {
+    StopRoutine(m_glide);
+    EndFlight(0);
 }
 
 void GamePlayer::EndFlight(float secondsFlown) {

@@ -11,6 +11,38 @@
 namespace tobbin {
 namespace {
 
+// How far from the centre line the middle lane reaches, for a player who comes off a rail.
+constexpr float MiddleLaneOnGround = 0.7f;
+constexpr float MiddleLaneInAir = 0.5f;
+
+// Times the fall speed, to keep the feet on a surface that slopes away.
+constexpr float PullOntoRail = 8;
+constexpr float PullOntoSlope = 3;
+
+constexpr float StepUpHeight = 0.1f; // A surface this far above the feet is stepped onto.
+constexpr float AudibleDrop = 1;
+constexpr float RocketSteering = 0.05f;
+constexpr float RollPerUnit = 10; // Degrees, for each unit from the centre line.
+
+// The slope is probed ahead of the feet and behind them.
+constexpr float frontOffset = 0.5f;
+constexpr float backOffset = 0.1f;
+constexpr float ProbeHeight = 0.6f;
+constexpr float WheelBase = 0.4f;
+constexpr float bikeRotSpeed = 15;
+constexpr float inAirMod = 0.1f;
+constexpr float PitchRecovery = 5; // Of the pitching speed, after a landing.
+
+// The helicopter's rope.
+constexpr float RopeTimeScale = 0.2f;
+constexpr float RopeSlackSeconds = 1.2f;
+constexpr float RopeLiftVelocity = 10;
+
+/// Degrees between the vertical and the slope from the rear probe to the front one: 90 on the flat.
+float GetYRotFromVec(float frontHeight, float backHeight) {
+    return std::atan2(WheelBase, frontHeight - backHeight) * RadToDeg;
+}
+
 /// The lane that x is in, when the middle one reaches `halfWidth` each way.
 float LaneAt(float x, float halfWidth) {
     return std::abs(x) > halfWidth ? std::copysign(PlayerMovement::LaneWidth, x) : 0;
@@ -21,7 +53,7 @@ float LeanRate(PlayerState state) {
     switch (state) {
     case PlayerState::Flying: return GameConstants::FlyTiltSpeed;
     case PlayerState::Grinding: return GameConstants::GrindTiltSpeed;
-    case PlayerState::DeathRocket: return 0.05f * GameConstants::TiltSpeed;
+    case PlayerState::DeathRocket: return RocketSteering * GameConstants::TiltSpeed;
     default: return GameConstants::TiltSpeed;
     }
 }
@@ -50,7 +82,7 @@ void PlayerMovement::UpdateLean(float dTime, GamePlayer& player) {
     if (m_tilt == target) player.checkSides = false;
     m_tilt = MoveTowards(m_tilt, target, step);
 
-    GameData::CameraZRotation = m_tilt * -10;
+    GameData::CameraZRotation = -m_tilt * RollPerUnit;
     player.Position.x += m_tilt;
 }
 
@@ -69,7 +101,7 @@ void PlayerMovement::UpdateJump(float dTime, GamePlayer& player, PlayerAnimation
 
     player.Position.y += m_PlayerJumpHeight;
     playerAnim.JumpDrop(player.currentPlayerState == PlayerState::Dead, clearance);
-    if (clearance > 1) player.canJumpLand = true;
+    if (clearance > AudibleDrop) player.canJumpLand = true;
 }
 
 void PlayerMovement::KeepToLaneOffRails(GamePlayer& player) {
@@ -83,31 +115,27 @@ void PlayerMovement::KeepToLaneOffRails(GamePlayer& player) {
     grindMod = 0;
     if (!isOverRail && player.IsOnGround()) {
         player.currentPlayerState = PlayerState::Running;
-        player.Position.x = m_TargetTilt = LaneAt(player.Position.x, 0.7f);
+        player.Position.x = m_TargetTilt = LaneAt(player.Position.x, MiddleLaneOnGround);
     } else if (!player.jumping || !player.checkSides) {
-        player.Position.x = m_TargetTilt = LaneAt(player.Position.x, 0.5f);
+        player.Position.x = m_TargetTilt = LaneAt(player.Position.x, MiddleLaneInAir);
     }
 }
 
 void PlayerMovement::AngleBike(float dTime, PlayerState state, Vec3 feet) {
-    constexpr float ProbeHeight = 0.6f;
-    constexpr float WheelBase = 0.4f;
-
     float clearances = 0;
     const auto probe = [&](float ahead, float& groundHeight) {
         RayHit hit;
-        if (!Physics::Raycast(feet + Vec3(0, ProbeHeight, ahead), Axis::Down, hit, PlayerRay::Length,
-                              TrackMask::Ground))
-            return;
+        const Vec3 origin = feet + Vec3(0, ProbeHeight, ahead);
+        if (!Physics::Raycast(origin, Axis::Down, hit, PlayerRay::Length, TrackMask::Ground)) return;
         groundHeight = hit.point.y;
         clearances += hit.distance - WheelBase;
     };
-    probe(0.5f, m_frontWheelHeight);
-    probe(-0.1f, m_backWheelHeight);
+    probe(frontOffset, m_frontWheelHeight);
+    probe(-backOffset, m_backWheelHeight);
 
-    const float pitch = std::atan2(WheelBase, m_frontWheelHeight - m_backWheelHeight) * RadToDeg - 90;
-    m_rotMod = clearances > 1 ? 0.1f : Lerp(m_rotMod, 1.0f, dTime * 5);
-    m_xRot = Lerp(m_xRot, state == PlayerState::Flying ? 0 : pitch, 15 * m_rotMod * dTime);
+    const float pitch = GetYRotFromVec(m_frontWheelHeight, m_backWheelHeight) - 90;
+    m_rotMod = clearances > 1 ? inAirMod : Lerp(m_rotMod, 1.0f, dTime * PitchRecovery);
+    m_xRot = Lerp(m_xRot, state == PlayerState::Flying ? 0 : pitch, bikeRotSpeed * m_rotMod * dTime);
 }
 
 void PlayerMovement::MoveVertically(float dTime, GamePlayer& player, float clearance) {
@@ -119,7 +147,7 @@ void PlayerMovement::MoveVertically(float dTime, GamePlayer& player, float clear
 
     const float scaledTime = dTime * GameConstants::JumpSpeedMod * GameData::HelicopterMod;
     m_PlayerJumpHeight += m_PlayerJumpVelocity * scaledTime;
-    if (clearance < -0.1f || m_PlayerJumpHeight < m_GroundRayCast.point.y) {
+    if (clearance < -StepUpHeight || m_PlayerJumpHeight < m_GroundRayCast.point.y) {
         Land(player, isGrinding && !player.goingUp);
     } else {
         ApplyGravity(scaledTime, player);
@@ -130,7 +158,8 @@ void PlayerMovement::MoveVertically(float dTime, GamePlayer& player, float clear
 void PlayerMovement::Land(GamePlayer& player, bool sticksToRail) {
     m_PlayerJumpHeight = m_GroundRayCast.point.y;
     if (m_PlayerJumpVelocity <= 0) {
-        m_PlayerJumpVelocity = player.ShouldInstaDrop() ? (sticksToRail ? 8 : 3) * GameConstants::PlayerFallGravity : 0;
+        const float pull = sticksToRail ? PullOntoRail : PullOntoSlope;
+        m_PlayerJumpVelocity = player.ShouldInstaDrop() ? pull * GameConstants::PlayerFallGravity : 0;
     }
     player.OnJumpLanded(m_GroundRayCast);
 }
@@ -153,14 +182,14 @@ void PlayerMovement::CheckHelicopter(GamePlayer& player, PlayerAnimation& player
     if (player.currentPlayerState != PlayerState::BoostHelicopterStart) return;
     player.currentPlayerState = PlayerState::BoostHelicopter;
     player.StartRoutine(JumpUp(player));
-    GameData::HelicopterMod = 0.2f;
+    GameData::HelicopterMod = RopeTimeScale;
     playerAnim.StartHelicopter();
 }
 
 Routine PlayerMovement::JumpUp(Ref<GamePlayer> player) {
-    co_await Seconds(1.2);
+    co_await Seconds(RopeSlackSeconds);
     if (player->currentPlayerState != PlayerState::BoostHelicopter) co_return;
-    player->playerMovement.m_PlayerJumpVelocity = 10;
+    player->playerMovement.m_PlayerJumpVelocity = RopeLiftVelocity;
     player->playerAnim->ContinueHelicopter();
 }
 
@@ -206,10 +235,14 @@ void PlayerMovement::EndDeathRocket(PlayerAnimation& playerAnim) {
 
 void PlayerMovement::UpdateTilt(float dTime, float lean, const GamePlayer& player) {
     const PlayerState state = player.currentPlayerState;
-    const float range = LaneWidth * (state == PlayerState::Flying ? 3 : state == PlayerState::Halfpipe ? 1.5f : 1);
-    m_GliderTilt = std::clamp(Lerp(m_GliderTilt, lean * 7.3f * 3, Time::Delta()), -range, range);
-    gliderRot = (m_tilt - m_GliderTilt) * 10;
-    bikeRot = m_tilt * 10;
+    constexpr float UnitsAtFullLean = 7.3f * 3;
+    float range = LaneWidth;
+    if (state == PlayerState::Flying) range *= 3;
+    if (state == PlayerState::Halfpipe) range *= 1.5f;
+
+    m_GliderTilt = std::clamp(Lerp(m_GliderTilt, lean * UnitsAtFullLean, Time::Delta()), -range, range);
+    gliderRot = (m_tilt - m_GliderTilt) * RollPerUnit;
+    bikeRot = m_tilt * RollPerUnit;
     m_tilt = Lerp(m_tilt, m_GliderTilt, dTime * GameConstants::TiltSpeed * player.PlayerUpdateTimeMultiplier);
 }
 

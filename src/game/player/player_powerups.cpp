@@ -28,6 +28,8 @@ constexpr Vec3 Reach{1, 1, 2};
 constexpr int TopLevel = 7;
 constexpr int TopBoostLevel = 6;
 constexpr float TakeOffVelocity = 10;
+constexpr float BoostSeconds = 1.25f;
+constexpr float BoostSecondsPerLevel = 0.25f;
 
 const CharacterData& Character() {
     return *BMXCharaceBikeManager::Instance->SelectedCharacter();
@@ -159,7 +161,7 @@ void PlayerPowerups::StartBoost() {
     GameData::IsBoosting = true;
     AudioManager::Manager->PlaySoundLooping(GameAudioController::Instance->SmashThroughBoostSFX);
     if (GameData::BoostLevel < 0 || GameData::BoostLevel > TopBoostLevel) return;
-    GameData::BoostingTimeRemaining = 1.25f + 0.25f * static_cast<float>(GameData::BoostLevel);
+    GameData::BoostingTimeRemaining = BoostSeconds + BoostSecondsPerLevel * static_cast<float>(GameData::BoostLevel);
 }
 
 void PlayerPowerups::UpdatePowerups(float dT) {

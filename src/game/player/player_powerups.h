@@ -13,11 +13,15 @@ class PlayerPowerups {
 public:
     explicit PlayerPowerups(GamePlayer& player) : m_player(player) {}
 
-    bool CanDoubleJump = false;
+    bool CanDoubleJump = false; ///< While the jetpack lasts.
 
+    /// Whether a player there touches it.
     static bool IsInReach(const PowerUpObject& powerup, Vec3 playerPosition);
 
+    /// Takes every power-up in reach but the word hunt's letter. Once for each sample of the player's path.
     void UpdatePowerUpCollisions(Vec3 playerPosition);
+
+    /// Runs the timers down, and ends what they were timing. Once a frame.
     void UpdatePowerups(float dT);
 
 private:

@@ -1,3 +1,4 @@
+#include "engine/animation/animation.h"
 #include "game/online/rating/rate_me_menu.h"
 #include "game/player/run_test.h"
 #include "game/progression/missions/achievements.h"
@@ -131,6 +132,35 @@ TEST_F(Crash, QuittingBanksNoCoinsAndLeavesNothingForTheNextRun) {
     EXPECT_EQ(GameData::HelmetTimeRemaining, 0);
     RunTo(Place(KXObstacleType::AVOID3) + 5);
     EXPECT_EQ(State(), PlayerState::Dead);
+}
+
+TEST_F(Crash, AGlideCutShortDoesNotSteerTheRevivedPlayer) {
+    PickUp({PowerUpType::Fly});
+    RunFor(1.5f);
+    Player().KillPlayer(false, nullptr, false);
+    Play("until screen MenuResurrection 2");
+    Revive();
+    Swipe(SwipeDirection::Left);
+    RunFor(12);
+    EXPECT_EQ(Feet().x, -1.5f);
+}
+
+TEST_F(Crash, AClippedObstacleDoesNotReplayTheLastCrash) {
+    RunTo(Place(KXObstacleType::SLIDE1) + 5);
+    const Ref<Animation> clips = Player().PlayerTransform->Get<Animation>();
+    ASSERT_TRUE(clips->IsPlaying("Running_HitDuck"));
+    Play("until screen MenuResurrection 2");
+    Revive();
+    RunToNextCell();
+
+    // So narrow that the leading side has already left it.
+    Object& post = Object::Create("Post");
+    post.SetPosition(Feet() + Vec3(-0.3f, 0, 0.45f));
+    post.Add<BoxCollider>(Vec3(), Vec3(1, 4, 0.1f));
+    Swipe(SwipeDirection::Right);
+    RunFor(0.2f);
+    ASSERT_EQ(State(), PlayerState::Dead);
+    EXPECT_TRUE(clips->IsPlaying("Running_HitLarge"));
 }
 
 TEST_F(Crash, QuittingKeepsAnInvincibilityThatIsNotTheBoosts) {

@@ -15,6 +15,13 @@ namespace {
 
 constexpr Vec3 OutOfSight{0, 1000, 0};
 constexpr int ClearedForLanding = 200; // Units of track.
+constexpr float LeavingSpeed = 100;    // Units for each cell that the player runs.
+
+// The ride, in order. The times are seconds.
+constexpr float FlyInTime = 1.5f;
+constexpr float TimeBeforeNewTrack = 7;
+constexpr float TimeOverNewTrack = 10;
+constexpr float LandingTime = 1.5f;
 
 } // namespace
 
@@ -40,13 +47,13 @@ void BoostHelicopter::OnUpdate(Vec3 playerPos, float dt, PlayerState& playerStat
     case Phase::Arrived: PickUp(playerState); break;
     case Phase::Carrying: Carry(playerPos); break;
     case Phase::Releasing: Release(playerState, playerAnim); [[fallthrough]];
-    case Phase::Leaving: m_helicopter->Move(Axis::Forward * (dt * 100 * GameData::PlayerRunSpeed)); break;
+    case Phase::Leaving: m_helicopter->Move(Axis::Forward * (dt * LeavingSpeed * GameData::PlayerRunSpeed)); break;
     }
 }
 
 Routine BoostHelicopter::FlyIn() {
     m_phase = Phase::FlyingIn;
-    co_await RunSeconds(1.5f);
+    co_await RunSeconds(FlyInTime);
     if (IsRunUnderWay()) m_phase = Phase::Arrived;
 }
 
@@ -65,11 +72,11 @@ void BoostHelicopter::Carry(Vec3 playerPos) {
 }
 
 Routine BoostHelicopter::HelicopterStop() {
-    co_await RunSeconds(7);
+    co_await RunSeconds(TimeBeforeNewTrack);
     if (!IsRunUnderWay()) co_return;
     if (PlayerData::CompletedTutorial) csMossaRun::Instance->ClearUninitilized();
 
-    co_await RunSeconds(10);
+    co_await RunSeconds(TimeOverNewTrack);
     if (!IsRunUnderWay()) co_return;
     GameData::HelicopterMod = 1;
     m_phase = Phase::Releasing;
@@ -85,7 +92,7 @@ void BoostHelicopter::Release(PlayerState& playerState, PlayerAnimation& playerA
 }
 
 Routine BoostHelicopter::StopHeliTiles() {
-    co_await RunSeconds(1.5f);
+    co_await RunSeconds(LandingTime);
     if (!IsRunUnderWay()) co_return;
     GameData::SpawnBoostTiles = false;
     csMossaRun::Instance->ClearUninitilized();

@@ -14,11 +14,12 @@ public:
     // Props of a character's idle clips, put away when it runs. Either may be absent.
     Ref<Object> Ball, Toolbox;
 
+    // Each sets the speed of all the clips.
     void PauseAnimations();
     void ResumeAnimations();
-    void SlowMoAnimations();
-    void UpdateTutorialSpeed();
-    void UpdateNormalSpeed();
+    void SlowMoAnimations();    ///< To the game's slow-motion factor; a stopped clip stays stopped.
+    void UpdateTutorialSpeed(); ///< To their own, times the tutorial's.
+    void UpdateNormalSpeed();   ///< To their own.
 
 protected:
     void Start() override;

@@ -29,18 +29,23 @@ public:
 
     /// Once a frame: starts the clip that the states call for, if it is not playing.
     void CheckRightAnimationPlaying(bool isOnGround, PlayerState currentState);
+
+    /// Slows the jump and the slide along with the player's own time.
     void UpdateAnimationSpeeds(float timeMultiplier);
 
+    /// On the character, and on the board while it is ridden.
     void PlayPlayerAnimation(std::string_view clip, bool crossfade);
-    void PlayRun(bool forceReset);
+
+    // Each plays the clip of a move, on foot or on the board.
+    void PlayRun(bool forceReset); ///< `forceReset` stops the other clips instead of fading them.
     void PlayBoost();
     void ChangeLane(bool left, bool isOnGround);
     void Jump(bool doubleJump);
     void RampJump();
-    void JumpDrop(bool isDead, float heightAboveGround);
-    void JumpLand();
+    void JumpDrop(bool isDead, float heightAboveGround); ///< Every step: falls, once no other move is showing.
+    void JumpLand();                                     ///< Only out of a fall.
     void Slide();
-    void CheckSlide();
+    void CheckSlide(); ///< Runs on, once the slide's clip has ended.
     void Stumble(bool left);
     void HelmetHit();
     void PlayDeathAnim(ObstacleAnimation deathAnim);
@@ -48,6 +53,7 @@ public:
     /// While idle, moves on to another idle clip after the length of the default one.
     void CheckIdle(Component& runner);
 
+    // Getting on and off what carries the player.
     void StartHoverboard();
     void StopHoverboard();
     void OpenGlider();

@@ -5,6 +5,7 @@
 #include "game/control/game_constants.h"
 #include "game/control/game_data.h"
 #include "game/player/camera/cs_smooth_follow.h"
+#include "game/player/player_movement.h"
 
 namespace tobbin {
 namespace {
@@ -12,7 +13,22 @@ namespace {
 constexpr float JumpSlack = 0.7f; // How far the player can rise before the camera follows.
 constexpr float DeepestDip = -1.7f;
 constexpr float SuperBoostWidening = 25;
-constexpr Vec3 LookDown{11, 0, 0};
+
+// Where each adjustment moves the target, and how it turns it, in degrees.
+constexpr Vec3 GRIND_CAMERA_ROTATION{-15, 5, 0};
+constexpr float GRIND_CAM_HEIGHT = -0.5f;
+constexpr Vec3 SCAFFOLD_CAM_HEIGHT{0, -1.2f, 0}, SCAFFOLD_START_TARGET{11, 0, 0};
+constexpr Vec3 RaisedScaffoldOffset{0, -3.2f, 2};
+constexpr Vec3 ROOF_CAM_HEIGHT{0, -1, 0}, ROOF_START_TARGET{11, 0, 0};
+constexpr Vec3 HILL_TARGET{-0.34f, -0.06f, 1.58f}, HILL_CAMERA_ROTATION{0, -13, 0};
+constexpr Vec3 RAMP_START_TARGET{0, -1.3f, 0};
+
+// The share of the remaining way that each covers in a second.
+constexpr float GRIND_CAM_POS_SPEED = 0.25f, GRIND_CAM_ROTATION_SPEED = 6, GRIND_CAM_HEIGHT_SPEED = 0.25f;
+constexpr float SCAFFOLD_START_CAM_SPEED = 5;
+constexpr float ROOF_START_CAM_SPEED = 5;
+constexpr float HILL_CAM_SPEED = 3;
+constexpr float RAMP_START_CAM_SPEED = 1;
 
 } // namespace
 
@@ -62,7 +78,8 @@ void GameCamera::DipForSlide(const Subject& player, float dTime) {
     if (player.inPipe) {
         m_slideMod = Lerp(m_slideMod, GameConstants::CameraPipeDuck, dTime * GameConstants::CameraPipeDamping);
     } else {
-        const float dip = player.slide > 0.2f && !player.onSlide ? GameConstants::CameraSlideDuck : 0;
+        const bool isDucking = player.slide > PlayerMovement::SlideRestartsBelow && !player.onSlide;
+        const float dip = isDucking ? GameConstants::CameraSlideDuck : 0;
         m_slideMod = Lerp(m_slideMod, dip, dTime * GameConstants::CameraSlideDamping);
     }
 }
@@ -80,16 +97,18 @@ void GameCamera::EaseFieldOfView(const Subject& player, float dTime) {
 }
 
 void GameCamera::UpdateCameraForGrind(float dTime, bool isGrinding) {
-    constexpr Adjustment Grind{.turn = {-15, 5, 0}};
+    constexpr Adjustment Grind{.turn = GRIND_CAMERA_ROTATION};
     if (isGrinding) csSmoothFollow::UpdateCameraAngle(0);
-    m_grind.EaseToward(isGrinding ? Grind : Adjustment(), dTime * 0.25f, dTime * 6);
-    m_grindHeight = Lerp(m_grindHeight, isGrinding ? -0.5f : 0, dTime * 0.25f);
+    m_grind.EaseToward(isGrinding ? Grind : Adjustment(), dTime * GRIND_CAM_POS_SPEED,
+                       dTime * GRIND_CAM_ROTATION_SPEED);
+    m_grindHeight = Lerp(m_grindHeight, isGrinding ? GRIND_CAM_HEIGHT : 0, dTime * GRIND_CAM_HEIGHT_SPEED);
     Apply(m_grind);
 }
 
 void GameCamera::UpdateCameraForScaffold(float dTime, bool isScaffold) {
-    constexpr Adjustment ByPerspective[] = {{{0, -1.2f, 0}, LookDown}, {{0, -3.2f, 2}, LookDown}};
-    const float rate = dTime * 5;
+    constexpr Adjustment ByPerspective[] = {{SCAFFOLD_CAM_HEIGHT, SCAFFOLD_START_TARGET},
+                                            {RaisedScaffoldOffset, SCAFFOLD_START_TARGET}};
+    const float rate = dTime * SCAFFOLD_START_CAM_SPEED;
     if (!isScaffold) {
         m_scaffold.EaseToward({}, rate, rate);
     } else if (const int perspective = csSmoothFollow::Perspective(); perspective == 0 || perspective == 1) {
@@ -99,20 +118,21 @@ void GameCamera::UpdateCameraForScaffold(float dTime, bool isScaffold) {
 }
 
 void GameCamera::UpdateCameraForRoofClip(float dTime, bool isClippingRoof) {
-    constexpr Adjustment Roof{{0, -1, 0}, LookDown};
-    m_roof.EaseToward(isClippingRoof ? Roof : Adjustment(), dTime * 5, dTime * 5);
+    constexpr Adjustment Roof{ROOF_CAM_HEIGHT, ROOF_START_TARGET};
+    const float rate = dTime * ROOF_START_CAM_SPEED;
+    m_roof.EaseToward(isClippingRoof ? Roof : Adjustment(), rate, rate);
     Apply(m_roof);
 }
 
 void GameCamera::UpdateCameraForHill(float dTime, bool onHill) {
-    constexpr Adjustment Hill{{-0.34f, -0.06f, 1.58f}, {0, -13, 0}};
-    m_hill.EaseToward(onHill ? Hill : Adjustment(), dTime, dTime * 3);
+    constexpr Adjustment Hill{HILL_TARGET, HILL_CAMERA_ROTATION};
+    m_hill.EaseToward(onHill ? Hill : Adjustment(), dTime, dTime * HILL_CAM_SPEED);
     Apply(m_hill);
 }
 
 void GameCamera::UpdateCameraForRampStart(float dTime, bool onRampStart) {
-    constexpr Adjustment RampStart{.offset = {0, -1.3f, 0}};
-    m_rampStart.EaseToward(onRampStart ? RampStart : Adjustment(), dTime, dTime);
+    constexpr Adjustment RampStart{.offset = RAMP_START_TARGET};
+    m_rampStart.EaseToward(onRampStart ? RampStart : Adjustment(), dTime * RAMP_START_CAM_SPEED, 0);
     Apply(m_rampStart);
 }
 

@@ -42,12 +42,15 @@ void ChavManager::DestroyAll() {
 }
 
 void ChavManager::OnUpdate() {
-    for (const Ref<Chav>& chav : Chavs) {
-        if (chav->ChavActive) continue;
-        chav->SetObjectInactive();
-        InactiveChavs.push_back(chav);
-    }
-    std::erase_if(Chavs, [](const Ref<Chav>& chav) { return !chav->ChavActive; });
+    for (int index = 0; index < std::ssize(Chavs); ++index) UpdateChav(index);
+}
+
+void ChavManager::UpdateChav(int& index) {
+    const Ref<Chav> chav = Chavs.at(index);
+    if (chav->ChavActive) return;
+    chav->SetObjectInactive();
+    InactiveChavs.push_back(chav);
+    Chavs.erase(Chavs.begin() + index--);
 }
 
 } // namespace tobbin

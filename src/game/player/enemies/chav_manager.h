@@ -29,6 +29,9 @@ public:
     /// Puts away the enemies that have left play.
     void OnUpdate();
 
+    /// Puts away the one at `index` if it has left play, and then steps `index` back over the gap.
+    void UpdateChav(int& index);
+
 private:
     void Place(const stCell& cell, int slot);
 };

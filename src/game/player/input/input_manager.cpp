@@ -6,7 +6,10 @@
 namespace tobbin {
 namespace {
 
-constexpr Vec2 ShortScreenSwipeDelta{30, 20}; // Pixels, at the design's height.
+// The swipe thresholds of a short screen: pixels, at the design's height.
+constexpr float DefaultXSwipeDelta = 30;
+constexpr float DefaultYSwipeDelta = 20;
+
 constexpr float DoubleTapLockOut = 0.5f;
 constexpr float TapRunSeconds = 0.3f; // The longest gap between the taps of a double tap.
 constexpr float TapRunPixels = 60;
@@ -36,8 +39,8 @@ void InputManager::OnCreate() {
 void InputManager::Start() {
     if (Screen::Size().y >= DrawingSettings::TargetHeight) return;
     DrawingSettings::DetectDimensions();
-    MinXSwipeDelta = DrawingSettings::HeightMultiplier * ShortScreenSwipeDelta.x;
-    MinYSwipeDelta = DrawingSettings::HeightMultiplier * ShortScreenSwipeDelta.y;
+    MinXSwipeDelta = DrawingSettings::HeightMultiplier * DefaultXSwipeDelta;
+    MinYSwipeDelta = DrawingSettings::HeightMultiplier * DefaultYSwipeDelta;
 }
 
 void InputManager::Update() {
