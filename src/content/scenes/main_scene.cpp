@@ -9,6 +9,8 @@
 #include "content/sound/sound.h"
 #include "content/themes/street_life.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "game/control/cs_mossa_run.h"
@@ -89,11 +91,15 @@ void BuildMainScene() {
     controller.UICanvas = FindComponent<ui::Canvas>(true);
 }
 
-/// A template builds its meshes for its first copy, and that must not be during a run.
+/// A template builds its meshes for its first copy, and neither that nor their upload may wait for a run.
 Scenes::Job WarmUp(std::vector<TemplatePtr> templates) {
     return [templates = std::move(templates)] {
         for (const TemplatePtr& each : templates) {
-            if (each) InstantiateInert(each).Destroy();
+            if (!each) continue;
+            Object& copy = InstantiateInert(each);
+            for (const Ref<MeshRenderer>& part : copy.GetAllInChildren<MeshRenderer>(true))
+                Renderer::UploadAhead(part->mesh);
+            copy.Destroy();
         }
     };
 }

@@ -18,6 +18,7 @@ struct Pipeline {
 };
 
 std::unique_ptr<Pipeline> pipeline;
+std::vector<std::weak_ptr<const Mesh>> meshesToUpload;
 
 Pipeline& ThePipeline() {
     if (!pipeline) pipeline = std::make_unique<Pipeline>();
@@ -29,10 +30,21 @@ const gl::RenderTarget& ScreenSized(std::optional<gl::RenderTarget>& target, int
     return target && target->Size() == size ? *target : target.emplace(size, samples);
 }
 
+void UploadSomeMeshes(const gl::Device& device) {
+    constexpr int MeshesPerFrame = 4;
+    for (int i = 0; i < MeshesPerFrame && !meshesToUpload.empty(); ++i, meshesToUpload.pop_back()) {
+        if (const auto mesh = meshesToUpload.back().lock()) device.CopyOf(*mesh);
+    }
+}
+
 } // namespace
 
 FrameStats Renderer::Stats() {
     return pipeline ? pipeline->device.stats : FrameStats{};
+}
+
+void Renderer::UploadAhead(const MeshPtr& mesh) {
+    meshesToUpload.push_back(mesh);
 }
 
 void Renderer::Finish() {
@@ -49,6 +61,7 @@ unsigned Renderer::TextureName(const Texture& texture) {
 void Renderer::DrawFrame() {
     auto& [device, world, ui, sampledTarget, frameTarget] = ThePipeline();
     device.stats = {};
+    UploadSomeMeshes(device);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     ui.Gather(device);
@@ -78,6 +91,7 @@ Bitmap Renderer::ReadFrame() {
 }
 
 void Renderer::Stop() {
+    meshesToUpload.clear();
     pipeline.reset();
 }
 

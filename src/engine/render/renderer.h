@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/resources/handles.h"
 #include "platform/bitmap.h"
 
 namespace tobbin {
@@ -16,6 +17,9 @@ class Renderer {
 public:
     /// Of the last frame drawn.
     static FrameStats Stats();
+
+    /// Has the mesh copied to the device during one of the next frames that are drawn, and not when it is first seen.
+    static void UploadAhead(const MeshPtr& mesh);
 
     /// Waits until the frame has really been drawn. For measuring.
     static void Finish();
