@@ -65,6 +65,30 @@ TEST_P(Themes, EveryTileHasGroundAndKeepsTheLanesAndTheFlightPathClear) {
     }
 }
 
+TEST_P(Themes, EverySetLeadsOnlyToSetsThatExistAndHasATileForTheWay) {
+    using enum enCellSubTheme;
+    const TobbinRunEnvironments& sets = Environment().Environments;
+    ASSERT_TRUE(sets.Inner && sets.Tunnel);
+    EXPECT_TRUE(sets.Inner->HomeTile);
+    for (const auto* set : {&sets.Inner, &sets.Outer, &sets.Park}) {
+        if (!*set) continue;
+        const TobbinRunSubTheme& from = **set;
+        EXPECT_TRUE(from.StartTile && from.ResurectTile && from.StraightTile1 && from.StraightTile2 &&
+                    from.StraightTile3);
+        EXPECT_EQ(std::ranges::count(from.availableTransitions, Tunnel), 1);
+        for (const enCellSubTheme target : from.availableTransitions) {
+            const bool canBeReached = (target == Tunnel && from.TransitionTileTunnel) ||
+                                      (target == InnerCity && from.TransitionTileInner) ||
+                                      (target == OuterCity && from.TransitionTileOuter && sets.Outer) ||
+                                      (target == Park && from.TransitionTilePark && sets.Park);
+            EXPECT_TRUE(canBeReached) << EnumName(from.SubTheme) << " to " << EnumName(target);
+        }
+    }
+    const TobbinRunSubTheme& tunnel = *sets.Tunnel;
+    EXPECT_TRUE(tunnel.TransitionTileInner && tunnel.TransitionTileThemeCity && tunnel.TransitionTileThemeSuburbs &&
+                tunnel.TransitionTileThemePark && tunnel.TransitionTileThemeSubway);
+}
+
 TEST_P(Themes, WhatIsDrawnOfAnObstacleMatchesWhatCollides) {
     using enum ObstacleRole;
     for (const TemplatePtr& obstacle : Environment().obstaclePack->templates) {

@@ -14,6 +14,7 @@ constexpr float TileLength = 39.95f;
 
 /// The scenery behind the player's house is moved this far out, to make room for it.
 constexpr float YardDepth = 18.5f;
+constexpr float YardBank = 2.4f; ///< Its edges slope away over this distance, which makes a beach where there is sea.
 
 MeshBuilder Scenery(const MeshBuilder& m) {
     return m.Grounded(1.1f, 0.24f);
@@ -76,7 +77,9 @@ Stretch Stretch::Home(const ThemeArt& art) {
     home.m_models.push_back(BuildModel([&](const MeshBuilder& m) {
         art.inner.ground(m);
         for (const MeshBuilder& side : m.BothSides()) {
-            side.Block({4.3f + YardDepth / 2, -1, StretchLength / 2}, {YardDepth, 1.14f, StretchLength}, art.yard);
+            side.Taper({4.3f + YardDepth / 2, -1, StretchLength / 2},
+                       {YardDepth + 2 * YardBank, 1.14f, StretchLength + 2 * YardBank}, {YardDepth, StretchLength},
+                       art.yard);
         }
         art.inner.side(Scenery(m).Mirrored().At(YardDepth, 0, 0), 0);
     }));
