@@ -72,7 +72,8 @@ void QVBanner::Hide() {
 }
 
 float QVBanner::GetHeight() const {
-    return isBannerShowing ? m_view->HeightInPixels() : 0;
+    const bool isOnItsWay = m_pendingShow && IsLoaded && !Ads().Interstitial.IsOpen;
+    return isBannerShowing || isOnItsWay ? m_view->HeightInPixels() : 0;
 }
 
 void QVBanner::Reload() {

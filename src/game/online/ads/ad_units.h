@@ -26,7 +26,7 @@ public:
     /// Creates it anew as soon as the device is online.
     void Reload();
 
-    /// In pixels; 0 unless it is showing.
+    /// In pixels; 0 unless it is showing or about to, so that a screen's buttons do not jump after its first frame.
     float GetHeight() const;
 
     bool IsLoaded = false;

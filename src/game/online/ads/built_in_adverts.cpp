@@ -65,6 +65,8 @@ private:
 
     void Deliver(AdEvent event) {
         if (event == AdEvent::Loaded) m_isLoaded = true;
+        // A banner's height is asked for before it first shows.
+        if (m_isLoaded && m_format == AdFormat::Banner && !m_view) MakeView().SetActive(false);
         if (event == AdEvent::Opening) MakeView().Get<FullScreenAdView>()->onClosed.Add(this, &TipAdvert::OnClosed);
 
         // A copy, since the listener may destroy this advert.
@@ -79,9 +81,7 @@ private:
     }
 
     void ShowBanner() {
-        if (!m_isLoaded) return;
-        if (!m_view) MakeView();
-        m_view->SetActive(true);
+        if (m_view) m_view->SetActive(true);
     }
 
     void OnClosed(bool earnedReward) {
