@@ -37,13 +37,18 @@ std::vector<float> ChestDrawWeights(std::span<const ChestReward> rewards, std::s
     return weights;
 }
 
+DrawnReward GetReward(const Chest& chest, std::span<const ChestReward* const> earlier) {
+    const ChestReward& family = chest.Rewards.at(Brisvane::BQHelpers::Choose(ChestDrawWeights(chest.Rewards, earlier)));
+    return {family, DrawSubReward(family)};
+}
+
 std::vector<ChestReward::SubReward> DrawChestRewards(const Chest& chest, int count) {
     std::vector<const ChestReward*> families;
     std::vector<ChestReward::SubReward> prizes;
     while (std::ssize(prizes) < count && prizes.size() < chest.Rewards.size()) {
-        const int drawn = Brisvane::BQHelpers::Choose(ChestDrawWeights(chest.Rewards, families));
-        families.push_back(&chest.Rewards.at(drawn));
-        prizes.push_back(DrawSubReward(*families.back()));
+        const DrawnReward drawn = GetReward(chest, families);
+        families.push_back(&drawn.family);
+        prizes.push_back(drawn.prize);
     }
     return prizes;
 }

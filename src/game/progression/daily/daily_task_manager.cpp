@@ -41,7 +41,10 @@ DateTime LoadDate(std::string_view key) {
 }
 
 int GiftForDaysAway(int days) {
-    return days < 5 ? 0 : days >= 13 ? 3000 : days * 250 - 500;
+    constexpr int FewestDays = 5, DaysForTopGift = 13;
+    constexpr int SmallestGift = 750, CoinsPerFurtherDay = 250, TopGift = 3000;
+    if (days < FewestDays) return 0;
+    return days >= DaysForTopGift ? TopGift : SmallestGift + (days - FewestDays) * CoinsPerFurtherDay;
 }
 
 } // namespace
@@ -103,7 +106,8 @@ void DailyTaskManager::Save() {
     Settings::SetInt("MissionClaimed", Mission::InSlot(0).IsClaimed);
     // Stamping a day that has not been started yet would skip it.
     const DateTime now = Clock::Now();
-    Settings::SetString("TimeOfLastCheck", (IsSameDayOfYear(now, TimeOfLastCheck) ? now : TimeOfLastCheck).ToText());
+    const bool isNewDayDue = now > TimeOfLastCheck && !IsSameDayOfYear(now, TimeOfLastCheck);
+    Settings::SetString("TimeOfLastCheck", (isNewDayDue ? TimeOfLastCheck : now).ToText());
     Settings::SetInt("isFirstSpin", isFirstSpin);
     Settings::SetInt("hadFreeDailySpin", PlayerData::hadFreeDailySpin);
     Settings::Save();
