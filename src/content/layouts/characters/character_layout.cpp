@@ -15,19 +15,22 @@ namespace {
 
 using Menu = MenuCharacterSelect;
 
-constexpr float StripHeight = 132, StripWidth = 428, EquipHeight = 88;
+constexpr float StripHeight = 132, StripWidth = 3 * AdvancedScrollView::ItemSpacing, EquipHeight = 88;
 constexpr float StageBottom = StripHeight + EquipHeight + 20;
 constexpr Vec2 SlotSize{122, 122};
 
 /// Scales its object so that what stands on it fills the height of the parent, whatever the window's shape.
 class FillsHeight : public Component {
 public:
-    static constexpr float DrawnHeight = 480;
+    static constexpr float DrawnHeight = 480, LargestScale = 1.3f;
 
 protected:
     void OnEnable() override { LateUpdate(); }
     void LateUpdate() override {
-        Self().SetLocalScale(std::min(ui::RectOf(*Self().Parent()).Size().y / DrawnHeight, 1.3f));
+        const float room = ui::RectOf(*Self().Parent()).Size().y;
+        const float scale = std::min(room / DrawnHeight, LargestScale);
+        Self().SetLocalScale(scale);
+        ui::RectOf(*this).SetAnchoredPosition({0, (room - scale * DrawnHeight) / 2});
     }
 };
 
@@ -122,6 +125,27 @@ void AddPowerPanel(Menu& screen, Widget stage) {
     screen.showStats = AddIconButton(stage, "showStats", "stats", Tone::Purple, Vec2(80)).At(Anchor::TopRight);
 }
 
+void AddOutfitToggles(Menu& screen, Widget stage) {
+    const Widget outfits = AddColumn(stage, "Outfits", {80, 170}, 8).At(Anchor::BottomLeft, 0, 36);
+    screen.Outfits = outfits;
+    const auto addToggle = [&](std::string name, void (Menu::*onPress)()) -> Menu::OutfitToggle {
+        const Widget button = AddButton(outfits, std::move(name), "", Tone::Night, Vec2(80)).OnClick(screen, onPress);
+        return {button, AddImage(button, "Picture", nullptr, Vec2(64)).At(0, 4)};
+    };
+    screen.OutfitToggles = {addToggle("Outfit1", &Menu::Outfits1_OnToggle),
+                            addToggle("Outfit2", &Menu::Outfits2_OnToggle)};
+}
+
+void AddCharacterSlot(Menu& screen, int id) {
+    const Slot slot = AddSlot(*screen.CharacterScroll, Menu::ListPositionOf(id), Roster[id].name, CharacterFace(id));
+    slot.button.OnClick(screen, [&screen, id] { screen.CharacterDataArray[id].CharacterButtonOnPress(); });
+    screen.CharacterTicks.push_back(slot.tick);
+
+    std::vector<SpritePtr> costumes;
+    for (int costume = 0; costume < Roster[id].costumes; ++costume) costumes.push_back(CharacterFace(id, costume));
+    screen.CharacterDataArray.push_back({id, slot.button, slot.padlock, Roster[id].costumes, std::move(costumes)});
+}
+
 void AddCharactersPage(Menu& screen, const Page& page) {
     const Widget tabPage = AddTabPage(page, "CharactersBackground", screen.SelectedName);
     screen.CharactersBackground = tabPage;
@@ -131,11 +155,7 @@ void AddCharactersPage(Menu& screen, const Page& page) {
     screen.CharacterStage = AddPodium(character);
     screen.MultiplierText =
         AddLabel(character, "MultiplierText", "", font::Caption.Colored(paint::Gold), 320).At(Anchor::Bottom, 0, -8);
-
-    const Widget outfits = AddColumn(stage, "Outfits", {80, 170}, 8).At(Anchor::BottomLeft);
-    screen.OutfitToggles = outfits;
-    AddButton(outfits, "Outfit1", "1", Tone::Teal, Vec2(80)).OnClick(screen, &Menu::Outfits1_OnToggle);
-    AddButton(outfits, "Outfit2", "2", Tone::Pink, Vec2(80)).OnClick(screen, &Menu::Outfits2_OnToggle);
+    AddOutfitToggles(screen, stage);
     AddPowerPanel(screen, stage);
 
     const Widget equip = AddEquipButton(tabPage, "EquipButton");
@@ -148,13 +168,7 @@ void AddCharactersPage(Menu& screen, const Page& page) {
 
     screen.CharacterScroll = AddStrip(tabPage, CharacterId::Count);
     screen.CharacterScroll->IndexSelected = Menu::ListPositionOf(0);
-    for (int id = 0; id < CharacterId::Count; ++id) {
-        const Slot slot =
-            AddSlot(*screen.CharacterScroll, Menu::ListPositionOf(id), Roster[id].name, CharacterFace(id));
-        screen.CharacterDataArray.push_back({id, slot.button, slot.padlock, Roster[id].costumes});
-        screen.CharacterTicks.push_back(slot.tick);
-        slot.button.OnClick(screen, [&screen, id] { screen.CharacterDataArray[id].CharacterButtonOnPress(); });
-    }
+    for (int id = 0; id < CharacterId::Count; ++id) AddCharacterSlot(screen, id);
     screen.ScrollLeft = AddArrow(screen, tabPage, "ScrollLeft", true);
     screen.ScrollRight = AddArrow(screen, tabPage, "ScrollRight", false);
 }
@@ -163,7 +177,7 @@ void AddCharactersPage(Menu& screen, const Page& page) {
 Object& AddTurntable(Widget stand) {
     Object& tilt = stand->AddChild("Tilt", {0, 0.7f, 0});
     tilt.SetLocalEulerAngles({28, 0, 0});
-    tilt.SetLocalScale(1.35f);
+    tilt.SetLocalScale(1.15f);
     Object& turntable = tilt.AddChild("Turntable");
     auto& turn = turntable.Add<TweenRotation>();
     turn.from = {0, 50, 0};
@@ -218,6 +232,20 @@ void AddFrame(Menu& screen, const Page& page) {
     screen.Awards = AddFooterTab(page, 2, "Awards", "trophy", "AWARDS");
     screen.idleTabSprite = TabSprite(false);
     screen.activeTabSprite = TabSprite(true);
+    screen.equipSprite = ButtonSprite(Tone::Green);
+    screen.nothingToDoSprite = ButtonSprite(Tone::Night);
+}
+
+void AddCantAffordPopup(Menu& screen, Widget panel) {
+    const Popup popup = AddPopup(panel, "cantAffordPopUp", "NOT ENOUGH COINS!", {540, 320});
+    screen.cantAffordPopUp = popup.panel;
+    AddLabel(popup.card, "cantAffordText", "Collect more as you run, or watch a video.", font::Body)
+        .Size(460, 100)
+        .At(0, 34);
+    AddPriceButton(popup.card, "NoCoinsButton", "video", "FREE COINS", Tone::Green, {320, 88})
+        .At(Anchor::Bottom, 0, 30)
+        .OnClick(screen, &Menu::NoCoinsOnClick);
+    AddCloseButton(popup.card, "cantAffordCloseBtn").OnClick(screen, &Menu::CloseCantAffordPopUp);
 }
 
 } // namespace
@@ -230,6 +258,7 @@ void BuildCharacterScreen(Object& canvas) {
     AddCharactersPage(screen, page);
     AddBoardsPage(screen, page);
     AddFrame(screen, page);
+    AddCantAffordPopup(screen, page.panel);
 }
 
 } // namespace tobbin::content

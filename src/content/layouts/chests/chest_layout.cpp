@@ -2,6 +2,7 @@
 
 #include "content/effects/chests.h"
 #include "content/layouts/kit/footer_tabs.h"
+#include "content/layouts/shop/shop_widgets.h"
 #include "engine/scene/scenes.h"
 #include "game/progression/chests/chest_manager.h"
 #include "game/screens/chests/menu_chests.h"
@@ -10,15 +11,19 @@
 namespace tobbin::content {
 namespace {
 
+constexpr float QueueHeight = 300;
+
 void AddQueue(MenuChests& screen, Widget column) {
-    const Widget card = AddCard(column, "Queue", {608, 300});
+    const Widget card = AddCard(column, "Queue", {608, QueueHeight});
     const Widget well = AddWell(card, "MainSlot", {250, 258}).At(Anchor::Left, 18, 4);
     AddGlow(well, 250);
     screen.MainChestIcon = AddImage(well, "MainChestIcon", nullptr, Vec2(220)).Bob({0, 8}, 0.9f);
-    screen.EmptyQueueNote =
-        AddLabel(card, "EmptyQueueNote", "No chests yet! Collect chest cards as you run.", font::Body, 300)
-            .Size(300, 150)
-            .At(Anchor::TopRight, -20, -20);
+    const Widget empty = AddGroup(card, "EmptyQueueNote");
+    screen.EmptyQueueNote = empty;
+    AddIcon(empty, "chest_card", 170).At(Anchor::Left, 58, 4);
+    AddLabel(empty, "Note", "No chests yet! Collect chest cards as you run.", font::Body)
+        .Size(300, 150)
+        .At(Anchor::TopRight, -20, -20);
 
     screen.OpenEarlyNonPupupText =
         AddLabel(card, "Timer", "", font::Heading.Sized(40), 300).At(Anchor::TopRight, -20, -18);
@@ -37,37 +42,36 @@ void AddQueue(MenuChests& screen, Widget column) {
 }
 
 struct Offer {
-    Widget card, note, button;
+    Widget row, note, button;
 };
 
-Offer AddOffer(Widget row, std::string title, ChestLook look, std::string note, std::string buttonName,
+Offer AddOffer(Widget column, std::string title, ChestLook look, std::string note, std::string buttonName,
                std::string_view icon) {
-    const Widget card = AddCard(row, title, {196, 258});
-    AddLabel(card, "Title", std::move(title), font::Heading.Sized(28), 170).At(Anchor::Top, 0, -8);
-    AddImage(card, "Picture", ChestPicture(look), Vec2(116)).At(Anchor::Top, 0, -30);
-    return {card, AddLabel(card, "Note", std::move(note), font::Note.Sized(19), 176).At(Anchor::Bottom, 0, 94),
-            AddPriceButton(card, std::move(buttonName), icon, "", Tone::Green, {176, 80}).At(Anchor::Bottom, 0, 14)};
+    const Widget row = AddOfferRow(column, title, "chest", Tone::Purple, title);
+    row.Part("Tile").Hidden();
+    AddImage(row, "Picture", ChestPicture(look), Vec2(110)).At(Anchor::Left, 8, 5);
+    return {row, AddOfferNote(row, std::move(note)), AddOfferButton(row, std::move(buttonName), icon, "")};
 }
 
 void AddOffers(MenuChests& screen, Widget column) {
-    const Widget row = AddRow(column, "Offers", {608, 258}, 10);
-    const Offer free = AddOffer(row, "FREE", ChestLook::Free, "WATCH A VIDEO", "FreeChestBttn", "video");
+    const Offer free = AddOffer(column, "Free Chest", ChestLook::Free, "WATCH A VIDEO", "FreeChestBttn", "video");
     screen.FreeChestBttn = free.button.OnClick(screen, &MenuChests::WatchVideoForChest);
     screen.FreeChestBttnText = free.button.Caption();
     screen.FreeChestBttnImage = free.button.Icon();
 
-    const Offer standard = AddOffer(row, "SUPER", ChestLook::Standard, "", "PaidChestUnlockBtn", "coin");
+    const Offer standard = AddOffer(column, "Super Chest", ChestLook::Standard, "", "PaidChestUnlockBtn", "coin");
     screen.PaidChestUnlockBtn = standard.button.OnClick(screen, &MenuChests::BuyStandardChest);
     screen.StandardChestAmount = standard.button.Caption();
     screen.OpeningTimePremium = standard.note;
-    const Widget held = AddWell(standard.card, "StandardChestCount", {176, 30}, paint::Glass).At(0, 16);
+    const Widget held = AddWell(standard.row, "StandardChestCount", {190, 30}, paint::Ink).At(Anchor::Top, -84, 9);
     screen.StandardChestCount = held;
-    screen.PremiumChestText = AddLabel(held, "Caption", "", font::Counter.Sized(19), 164);
+    screen.PremiumChestText = AddLabel(held, "Caption", "", font::Counter.Sized(19), 174);
 
-    const Offer ultimate = AddOffer(row, "ULTIMATE", ChestLook::Premium, "OPENS AT ONCE", "KeyChestUnlockBtn", "key");
+    const Offer ultimate =
+        AddOffer(column, "Ultimate Chest", ChestLook::Premium, "OPENS AT ONCE", "KeyChestUnlockBtn", "key");
     screen.KeyChestUnlockBtn = ultimate.button.OnClick(screen, &MenuChests::BuyPremiumChest);
     screen.UltimateChestAmount = ultimate.button.Caption();
-    screen.UltimateChestCount = AddBadge(ultimate.card, "UltimateChestCount");
+    screen.UltimateChestCount = AddBadge(ultimate.row, "UltimateChestCount");
 }
 
 void AddOpeningWindow(MenuChests& screen) {
@@ -83,9 +87,10 @@ void AddOpeningWindow(MenuChests& screen) {
     const Widget row = AddRow(safeArea, "Rewards", {620, 210}, 8).At(0, 240);
     for (MenuChests::RewardCard& reward : screen.RewardCards) {
         const Widget card = AddCard(row, "RewardCard", {148, 206}).Hidden().PopIn();
-        AddGlow(card, 150).At(0, 30);
-        reward = {card, AddImage(card, "Icon", nullptr, Vec2(108)).At(0, 30),
-                  AddLabel(card, "Amount", "", font::Heading, 128).At(0, -58)};
+        AddGlow(card, 150).At(0, 40);
+        reward = {card, AddImage(card, "Icon", nullptr, Vec2(100)).At(0, 40),
+                  AddLabel(card, "Amount", "", font::Heading, 128).At(0, -36),
+                  AddLabel(card, "Kind", "", font::Note.Sized(21), 128).At(0, -70)};
     }
     screen.TapToContinue =
         AddLabel(safeArea, "TapToContinue", "TAP TO CONTINUE", font::Caption).At(Anchor::Bottom, 0, 50).Pulse();
@@ -100,7 +105,9 @@ void BuildChestScreen(Object& canvas) {
     screen.OpenWindow = canvas.GetInChildren<MenuMain2>(true)->ChestsButton;
 
     const Page page = AddPage(screen, "CHESTS", Tone::Purple);
-    const Widget column = AddColumn(page.body, "Column", {608, 570}, 12).Fill();
+    constexpr float Gap = 14;
+    constexpr Vec2 ColumnSize{608, QueueHeight + 3 * (OfferRowHeight + Gap)};
+    const Widget column = AddColumn(AddFittedGroup(page.body, "Fitted", ColumnSize), "Column", ColumnSize, Gap);
     AddQueue(screen, column);
     AddOffers(screen, column);
     screen.Back = page.back;

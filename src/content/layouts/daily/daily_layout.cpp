@@ -27,7 +27,7 @@ RewardDay& AddTile(Widget tile, float width) {
     day.dayComplete = ButtonSprite(Tone::Gold);
     day.dayIncomplete = ButtonSprite(Tone::Blue);
     day.background = AddShape(tile, "Background", ButtonSprite(Tone::Purple), {width, TileSize.y});
-    day.DayNumber = AddLabel(tile, "DayNumber", "", font::Tag, width - 14).At(Anchor::Top, 0, -8);
+    day.DayNumber = AddLabel(tile, "DayNumber", "", font::Tag.Sized(20), width - 22).At(Anchor::Top, 0, -8);
     day.GO_CompleteTick = AddIcon(tile, "check", 64).At(0, -8);
     return day;
 }
@@ -81,13 +81,15 @@ void AddCalendarCard(MenuDailyTask& screen, DailyTaskManager& wordHunt, Widget l
 
 void AddStreak(MenuDailyTask& screen, Widget list) {
     const Widget row = AddRow(list, "Streak", {608, 48}, 6);
-    AddLabel(row, "Title", "STREAK", font::Tag.Sized(26), 116);
+    AddLabel(row, "Title", "STREAK", font::Tag.Sized(26), 104);
+    const Widget today = AddShape(row, "Today", ButtonSprite(Tone::Gold), {92, 52});
+    screen.StreakDayTitle = AddLabel(today, "Title", "", font::Tag.Sized(21), 78).At(0, 3);
     for (std::size_t i = 0; i < screen.DayTitles.size(); ++i) {
-        const Widget tile = AddWell(row, "Day", {100, 42}, paint::Glass);
+        const Widget tile = AddWell(row, "Day", {82, 42}, paint::Glass);
         screen.DayTiles[i] = tile;
-        screen.DayTitles[i] = AddLabel(tile, "Title", "", font::Counter.Sized(22), 90);
+        screen.DayTitles[i] = AddLabel(tile, "Title", "", font::Counter.Sized(20), 72);
     }
-    screen.DayTiles.back() = AddIcon(row, "flag", 44);
+    screen.DayTiles.back() = AddIcon(row, "flag", 40);
 }
 
 void AddMission(MenuDailyTask& screen, Widget list) {

@@ -30,8 +30,8 @@ void AddBadges(Object& owner) {
 }
 
 Widget AddMultiplierStar(Widget card, std::string name) {
-    const Widget star = AddIcon(card, "star", 62).Named(std::move(name));
-    AddLabel(star, "Caption", "", font::Tag, 50).At(0, -2);
+    const Widget star = AddIcon(card, "star", 72).Named(std::move(name));
+    AddLabel(star, "Caption", "", font::Heading.Sized(21), 36).At(0, -3);
     return star;
 }
 
@@ -64,7 +64,8 @@ Widget AddMissionPanel(MissionPanelMenu& screen, const Page& page) {
     screen.GemAmount = page.currencies.gems.Caption();
     screen.CurrencyThreeAmount = page.currencies.keys.Caption();
 
-    const Widget list = AddScrollList(page.body, "List", 10).content;
+    const auto [view, list] = AddScrollList(page.body, "List", 10);
+    screen.List = view;
     AddRankCard(screen, list);
     for (int slot = 0; slot < Mission::SlotCount; ++slot) {
         if (slot == 1) AddLabel(list, "SkipNote", "RUNS COUNT ONLY FOR THE TOP MISSION", font::Tag, 608);
@@ -113,8 +114,9 @@ void BuildMissionsScreen(Object& canvas) {
     const Widget list = AddMissionPanel(screen, page);
     AddLabel(list, "AwardsTitle", "AWARDS", font::Title.Sized(46), 608);
     const auto awards = static_cast<int>(FindComponent<ZTMissionManager>()->Missions.size());
-    for (int position = 0; position < awards; ++position)
+    for (int position = 0; position < awards; ++position) {
         screen.MissionLabels.emplace_back(AddAwardRow(list, position));
+    }
     screen.TierTrophies = {IconSprite(Medals[0]), IconSprite(Medals[1]), IconSprite(Medals[2]), IconSprite(Medals[4])};
     screen.LockedTier = IconSprite("star_empty", 32);
     screen.RewardIcons = {IconSprite("coin", 54), IconSprite("gem", 54), IconSprite("key", 54)};

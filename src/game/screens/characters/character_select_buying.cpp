@@ -7,15 +7,15 @@
 #include "game/foundation/audio/game_audio_controller.h"
 #include "game/foundation/player_data.h"
 #include "game/foundation/text/text.h"
-#include "game/online/ads/reward_type.h"
 #include "game/progression/catalogue/character_data.h"
 #include "game/progression/catalogue/hoverboard_data.h"
 #include "game/progression/missions/achievements.h"
 #include "game/progression/missions/mission.h"
+#include "game/screens/pending_multiplier.h"
+#include "game/screens/shortfall.h"
 #include "game/ui/boxes/message_box.h"
 #include "game/ui/hub/menu_main2.h"
 #include "game/ui/n_menu_manager.h"
-#include "game/ui/video_offers.h"
 #include "platform/services/analytics.h"
 
 #include <cmath>
@@ -43,6 +43,11 @@ std::string EquipCaption(CharacterData& character, int costume) {
     return fmt::format("{} / {}", Wallet::Balance(Currency::CharacterTokens), price);
 }
 
+std::string EquipCaption(HoverboardData& board) {
+    if (board.IsEquipped()) return "Equipped";
+    return board.IsUnlocked() ? "Equip" : FormatN0(std::abs(board.Price));
+}
+
 void ShowFirst(const std::vector<Ref<ui::Image>>& marks, int count) {
     for (int i = 0; i < std::ssize(marks); ++i) SetShown(marks[i], i < count);
 }
@@ -68,6 +73,7 @@ void MenuCharacterSelect::SetCharacterEquipText(CharacterData& character, int co
     EquipText->SetText(EquipCaption(character, costume));
     MultiplierText->SetText(showsBonus ? fmt::format("+{} MULTIPLIER", character.MultiplierBonus) : "");
     EquippedTick->SetActive(character.IsEquipped(costume));
+    SetEquipLook(*EquipButton, !character.IsEquipped(costume) && (isOwned || showsPrice));
     SetShown(CoinIcon, showsPrice && character.PriceCurrency() == Currency::Coins);
     SetShown(KeyCurrencyIcon, showsPrice && character.PriceCurrency() == Currency::Keys);
     SetShown(PremiumCurrencyIcon, showsPrice && character.PriceCurrency() == Currency::CharacterTokens);
@@ -76,10 +82,15 @@ void MenuCharacterSelect::SetCharacterEquipText(CharacterData& character, int co
 void MenuCharacterSelect::SetBoardEquipText(HoverboardData& board) {
     const bool isOwned = board.IsUnlocked() || board.IsEquipped();
     HoverboardName->SetText(board.Name);
-    EquipTextHoverboard->SetText(board.IsEquipped() ? "Equipped" : isOwned ? "Equip" : FormatN0(std::abs(board.Price)));
+    EquipTextHoverboard->SetText(EquipCaption(board));
     HoverboardEquippedTick->SetActive(board.IsEquipped());
+    SetEquipLook(*EquipButtonHoverboard, !board.IsEquipped());
     SetShown(HBCoinIcon, !isOwned && board.PriceCurrency() == Currency::Coins);
     SetShown(HBGemIcon, !isOwned && board.PriceCurrency() == Currency::Gems);
+}
+
+void MenuCharacterSelect::SetEquipLook(ui::Button& button, bool invitesPress) const {
+    button.Self().Get<ui::Image>()->sprite = invitesPress ? equipSprite : nothingToDoSprite;
 }
 
 void MenuCharacterSelect::EquipOnPress(bool fromDoubleClick) {
@@ -144,7 +155,7 @@ Routine MenuCharacterSelect::MultiplierChange(int bonus) {
     MultiplierScoreDropdown->Play("MultiplierIncrease");
     m_pendingBonus += bonus;
     changingMultiplier = true;
-    co_await Seconds(2);
+    co_await Seconds(PendingMultiplier::AnimationSeconds);
 
     GameAudioController::PlayHighScore();
     Log::Debug("MULTIPLIER TO ADD: {} ||| MISSION MULTIPLIER ATM IS: {}", bonus, Mission::CurrentMultiplier - bonus);
@@ -181,8 +192,7 @@ void MenuCharacterSelect::CanAffordAnyCharacter() {
 }
 
 void MenuCharacterSelect::NoCoinsOnClick() {
-    OfferVideo("NOT ENOUGH COINS!", "Do you want to watch a video for 1000 more", QVIconType::COIN,
-               RewardType::basicCoins, "free_coins");
+    OfferCoinsForShortfall();
 }
 
 void MenuCharacterSelect::FacebookLogin() {

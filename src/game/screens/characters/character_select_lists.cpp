@@ -102,6 +102,16 @@ void MenuCharacterSelect::ShowCostume(int costume) {
     }
 }
 
+void MenuCharacterSelect::RefreshOutfitToggles() {
+    const CharacterSelectCharacterData& slot = CharacterDataArray.at(prevCharSelected);
+    Outfits->SetActive(slot.costumeCount > 1);
+    for (int costume = 0; costume < slot.costumeCount; ++costume) {
+        const OutfitToggle& toggle = OutfitToggles.at(costume);
+        toggle.picture->sprite = slot.CostumePictures.at(costume);
+        toggle.background->sprite = costume == prevCharacterCostumeSelected ? activeTabSprite : idleTabSprite;
+    }
+}
+
 void MenuCharacterSelect::MakeCharacter(int id, int costume) {
     GameAudioController::PlayDodge();
     DestroyModel();
@@ -117,7 +127,7 @@ void MenuCharacterSelect::MakeCharacter(int id, int costume) {
     ChangeAnimation(fmt::format("Idle_Inter{}", Random::Range(1, IdleClipCount + 1)));
     PreloadNeighbours(CharacterBikeManager->characters, id);
 
-    OutfitToggles->SetActive(CharacterDataArray.at(id).costumeCount > 1);
+    RefreshOutfitToggles();
     SetUpUpgrades(id);
     SetEquipText(id, costume, true);
 }
@@ -132,7 +142,11 @@ void MenuCharacterSelect::MakeBike(int id, int costume) {
     prevBikeSelected = id;
     prevBikeCostumeSelected = costume;
     if (id < std::ssize(GliderOfBoard)) prevGliderSelected = GliderOfBoard[id];
-    if (isShownAgain) EquipBoard(false);
+    if (isShownAgain) {
+        EquipOnPress(true);
+    } else {
+        CharacterBikeManager->ClearBikes();
+    }
 
     ShowModel(entry, *BoardStage);
     PreloadNeighbours(CharacterBikeManager->hoverboards, id);
@@ -143,7 +157,7 @@ void MenuCharacterSelect::ShowModel(Ref<BMXCharacterAssetData> entry, Object& st
     EnsureLoaded(*entry);
     if (!entry->IsLoaded()) return;
     bikeOrCharacter = Instantiate(entry->ObjectData(), stage);
-    bikeOrCharacter->SetLayerRecursively(stage.Layer());
+    MoveToLayer(*bikeOrCharacter, stage.Layer());
 }
 
 void MenuCharacterSelect::DestroyModel() {

@@ -29,6 +29,7 @@ public:
         Ref<ui::Button> CharacterButton;
         Ref<Object> Padlock;
         int costumeCount = 1;
+        std::vector<SpritePtr> CostumePictures;
     };
 
     /// A slot of the board list.
@@ -46,12 +47,19 @@ public:
         std::vector<Ref<ui::Image>> FullLevels, EmptyLevels;
     };
 
+    /// A button that shows the character in one of its costumes.
+    struct OutfitToggle {
+        Ref<ui::Image> background, picture;
+    };
+
     static inline Ref<MenuCharacterSelect> Instance;
 
     /// The list runs 16 down to 12, then 0 up to 11.
     static int ListPositionOf(int characterId);
     static int CharacterAt(int listPosition);
 
+    // Coming and going.
+    /// Starts on the characters tab, at the equipped character.
     void Show() override;
     void OnBackButtonPressed() override;
     void BackButtonOnClick();
@@ -60,6 +68,7 @@ public:
     void AwardsOnClick();
     void CoinButtonOnClick();
     void GemButtonOnClick();
+    /// Opens or closes the power-up panel; the character steps aside for it.
     void ToggleStats();
     void UpdateCoinsAndGems();
 
@@ -73,12 +82,14 @@ public:
     /// Showing the shown board again equips it, if it is owned.
     void MakeBike(int id, int costume);
     void ChangeAnimation(std::string_view clip);
+    static void MoveToLayer(Object& root, int layer) { root.SetLayerRecursively(layer); }
     void ScrollLeftOnClick();
     void ScrollRightOnClick();
     void Outfits1_OnToggle() { ShowCostume(0); }
     void Outfits2_OnToggle() { ShowCostume(1); }
 
     // Buying and equipping.
+    /// Writes the name, the price or state, and the icons of a character or a board.
     void SetEquipText(int id, int costume, bool fromCharacter);
     void EquipButtonPress() { EquipOnPress(false); }
     /// A double press never buys.
@@ -89,10 +100,13 @@ public:
     static bool CanAffordNoPopups(bool coinNotGem, float price);
     /// Refreshes `isCharacterAffordable`.
     void CanAffordAnyCharacter();
+    void CloseCantAffordPopUp() { cantAffordPopUp->SetActive(false); }
     void NoCoinsOnClick();
+    /// Pays the sign-in gift, once in a profile's life.
     void FacebookLogin();
 
     // The power-up panel.
+    /// Hands the panel's widgets to that character's rows, and takes them from all others.
     void SetUpUpgrades(int id);
     void PurchaseUpgrade(ItemType itemType);
     void PowerUpsMagnetBuyButtonOnClick();
@@ -118,15 +132,17 @@ public:
     Ref<ui::Button> ScrollLeft, ScrollRight, ScrollLeftHoverboard, ScrollRightHoverboard;
     Ref<Object> CharactersBackground, HoverboardObject; ///< The two tabs' pages.
     Ref<Object> CharacterStage, BoardStage;             ///< Where on them the model stands.
-    Ref<Object> OutfitToggles;
+    Ref<Object> Outfits;
+    std::array<OutfitToggle, 2> OutfitToggles;
 
     Ref<ui::Button> BackButton, Coins, Gems, Characters, Bikes, Awards, showStats;
     Ref<ui::Button> EquipButton, EquipButtonHoverboard;
     Ref<ui::Text> CoinsText, GemsText, CurMultiplier, HighScoreText;
     Ref<ui::Text> SelectedName, EquipText, MultiplierText, HoverboardName, EquipTextHoverboard;
     Ref<ui::Image> CoinIcon, KeyCurrencyIcon, PremiumCurrencyIcon, HBCoinIcon, HBGemIcon;
-    Ref<Object> EquippedTick, HoverboardEquippedTick;
-    Ref<Animator> MultiplierScoreDropdown; ///< Plays "MultiplierIncrease".
+    Ref<Object> EquippedTick, HoverboardEquippedTick, cantAffordPopUp;
+    SpritePtr equipSprite, nothingToDoSprite; ///< The equip buttons' two looks.
+    Ref<Animator> MultiplierScoreDropdown;    ///< Plays "MultiplierIncrease".
 
     Ref<ui::RectTransform> characterRT;
     Ref<Object> powerPanel;
@@ -150,11 +166,13 @@ private:
     void FollowLists();
     void StepList(int by);
     void ShowCostume(int costume);
+    void RefreshOutfitToggles();
     void ShowModel(Ref<BMXCharacterAssetData> entry, Object& stage);
     void DestroyModel();
 
     void SetCharacterEquipText(CharacterData& character, int costume);
     void SetBoardEquipText(HoverboardData& board);
+    void SetEquipLook(ui::Button& button, bool invitesPress) const;
     void EquipBoard(bool mayBuy);
     void EquipCharacter(bool mayBuy);
     bool BuyCharacter(CharacterData& character, int costume);

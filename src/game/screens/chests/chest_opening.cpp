@@ -22,7 +22,20 @@ using enum Chest::ChestType;
 constexpr double SecondsToLand = 0.25, SecondsToBurst = 5.75, SecondsPerCard = 0.5;
 
 int CardsIn(Chest::ChestType type) {
-    return type == Free ? 2 : type == Standard ? 3 : type == Premium ? 4 : 0;
+    switch (type) {
+    case Free: return 2;
+    case Standard: return 3;
+    case Premium: return 4;
+    default: return 0;
+    }
+}
+
+/// In the order of SubRewardType.
+constexpr std::string_view RewardNames[]{"COINS", "KEYS", "GEMS", "BOARDS", "HEAD STARTS", "SCORE BOOSTS", "TOKENS"};
+
+std::string_view NameOf(const ChestReward::SubReward& prize) {
+    const std::string_view plural = RewardNames[static_cast<std::size_t>(prize.thisReward)];
+    return prize.RewardValue == 1 ? plural.substr(0, plural.size() - 1) : plural;
 }
 
 void RecordFirstChest(ChestManager& chests) {
@@ -105,6 +118,7 @@ void MenuChests::DealRewards(const Chest& chest) {
         const RewardCard& card = RewardCards[m_cardCount++];
         card.icon->sprite = prize.RewardIcon;
         card.amount->SetText("+" + FormatN0(prize.RewardValue));
+        card.kind->SetText(NameOf(prize));
         GiveReward(prize);
     }
 }

@@ -35,6 +35,11 @@ bool IsUnlockRunning() {
     return Chests().CurrentUnlockingChest && Chests().isOpening && !Chests().readyToOpen;
 }
 
+std::string_view UnlockStateText() {
+    if (Chests().readyToOpen) return "OPEN NOW";
+    return Chests().isOpening ? "OPENING NOW" : "START UNLOCKING";
+}
+
 } // namespace
 
 bool MenuChests::IsTutorialDeath() {
@@ -129,7 +134,7 @@ void MenuChests::RefreshOffers() {
 
     StandardChestCount->SetActive(chests.StandardChestCount > 0);
     UltimateChestCount->SetActive(chests.UltimateChestCount > 0);
-    PremiumChestText->SetText(chests.readyToOpen ? "OPEN NOW" : chests.isOpening ? "OPENING NOW" : "START UNLOCKING");
+    PremiumChestText->SetText(UnlockStateText());
 }
 
 void MenuChests::RefreshMainSlot() {

@@ -11,12 +11,14 @@ namespace tobbin {
 /// It shows in place of the hub, but is not on the screen stack.
 class MenuChests : public IMenu {
 public:
+    /// The widgets that show one of a chest's rewards.
     struct RewardCard {
         Ref<Object> card;
         Ref<ui::Image> icon;
-        Ref<ui::Text> amount;
+        Ref<ui::Text> amount, kind;
     };
 
+    /// Shows the window, with the tutorial's mask when its chest is waiting.
     void OpenChestsWindow();
     void Show() override;
     void OnBackButtonPressed() override { BackButtonPressed(false); }
@@ -30,13 +32,17 @@ public:
     // The offers.
     void BuyStandardChest();
     void BuyPremiumChest();
+    /// The share of the skip price that the time left is worth; never negative.
     void CheckEarlyUnlockCost();
+    /// Does nothing unless a timer is running and the keys suffice.
     void OpenChestEarly();
     void WatchVideoForChest();
+    /// For when the video has been watched: awards the chest a frame later.
     Routine GiveFreeChest();
     void AwardFreeChest();
 
     // Opening.
+    /// The main slot's button.
     void ButtonOpenChest();
     /// Pays a chest's rewards at once, and then shows them card by card. With no chest, it takes the manager's opening
     /// chest. The queue and its timer are left alone, unless this is the chest that they are waiting for.

@@ -25,6 +25,10 @@ DailyTaskManager& WordHunt() {
     return *DailyTaskManager::Manager;
 }
 
+std::string DayTitle(int dayFromZero) {
+    return fmt::format("DAY {}", dayFromZero + 1);
+}
+
 } // namespace
 
 void MenuDailyTask::Start() {
@@ -120,13 +124,13 @@ void MenuDailyTask::RefreshCountdown() {
 void MenuDailyTask::RefreshDayStrip() {
     const int streak = WordHunt().CurrentDay;
     const auto ahead = [streak](int days) { return std::min(streak + days, StripDays); };
+    StreakDayTitle->SetText(DayTitle(streak));
     SetDayUI(ahead(1), ahead(2), ahead(3), ahead(4));
     for (int days = 1; const Ref<Object>& tile : DayTiles) tile->SetActive(ahead(days++) < StripDays);
 }
 
 void MenuDailyTask::SetDayUI(int day1, int day2, int day3, int day4) {
-    for (int tile = 0; const int day : {day1, day2, day3, day4})
-        DayTitles[tile++]->SetText(fmt::format("DAY {}", day + 1));
+    for (int tile = 0; const int day : {day1, day2, day3, day4}) DayTitles[tile++]->SetText(DayTitle(day));
 }
 
 void MenuDailyTask::ShowResumePopup() {

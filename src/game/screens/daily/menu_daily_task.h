@@ -18,7 +18,9 @@ public:
     void OnBackButtonPressed() override;
     void StartCameraTransition() override;
 
+    // Ways out.
     void ReturnToMainMenu();
+    /// Closes an overlay, or else returns to the screen below.
     void BackButtonOnClick();
     void OpenStatsOnClick();
     void ChestsBtnClick();
@@ -29,11 +31,14 @@ public:
     /// Titles the strip of days to come; the values count from 0.
     void SetDayUI(int day1, int day2, int day3, int day4);
 
+    // A broken streak.
     void ShowResumePopup();
+    /// Pays to keep the streak, and draws a new word.
     void ResumeStreak();
     void DontResumeStreak();
     void ResetDailyWordOnClick();
 
+    /// Puts the back button, the page and the calendar off the screen.
     void ResetAnimationTransforms();
     Routine AnimatedShow();
     Routine AnimatedHide(std::function<void()> finishAction);
@@ -45,6 +50,7 @@ public:
     Ref<ui::Text> TimeRemainingLabel, PopupTimeRemainingLabel;
     Ref<ui::Text> HomeTimeRemainingLabel; ///< On the hub; optional.
 
+    Ref<ui::Text> StreakDayTitle; ///< The day of the streak that the next word counts for.
     std::array<Ref<Object>, 5> DayTiles;
     std::array<Ref<ui::Text>, 4> DayTitles;
 

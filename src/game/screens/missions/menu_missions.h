@@ -10,7 +10,7 @@ class ZTMissionLabel;
 /// The missions and awards screen, the third tab of character select.
 class MenuMissions : public MissionPanelMenu {
 public:
-    /// Also settles the missions that have been finished since it last showed.
+    /// Settles the missions finished since it last showed. With none, it scrolls to an award that can be collected.
     void Show() override;
     void OnBackButtonPressed() override { BackButtonOnClick(); }
     void BackButtonOnClick();
@@ -38,8 +38,11 @@ protected:
 
 private:
     void RefreshAwards();
+    Routine ScrollToReadyAward();
     void FillAwardRow(ZTMissionLabel& row, TobbinRunMission& award) const;
     void ShowTrophies(ZTMissionLabel& row, int tiersClaimed) const;
+
+    RoutineHandle m_scrolling;
 };
 
 } // namespace tobbin

@@ -1,7 +1,7 @@
 #include "game/screens/missions/mission_panel_menu.h"
 
 #include "engine/animation/tween.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/ui.h"
 #include "game/foundation/player_data.h"
 #include "game/foundation/qv_utility.h"
 #include "game/foundation/text/text.h"
@@ -169,6 +169,7 @@ void MissionPanelMenu::ResetAnimations() {
     m_queuePlayer = nullptr;
     RoutineQueue.clear();
     Place(&SlidingPart::rest);
+    List->SetVerticalPosition(1);
 }
 
 void MissionPanelMenu::AddSlidingPart(Ref<Object> object, float side) {
@@ -185,8 +186,9 @@ void MissionPanelMenu::Place(Vec3 SlidingPart::*at) {
 
 Routine MissionPanelMenu::Slide(Vec3 SlidingPart::*to) {
     MissionsAnimating = true;
-    for (const SlidingPart& part : m_slidingParts)
+    for (const SlidingPart& part : m_slidingParts) {
         QVUtility::TweenPositionEaseInOut(part.object, SlideSeconds, part.*to);
+    }
     co_await Seconds(SlideSeconds);
     MissionsAnimating = false;
 }

@@ -15,6 +15,7 @@ class MissionPanelMenu : public IMenu {
 public:
     static constexpr int SkipCoinsPerStar = 2500;
 
+    // The skip buttons.
     void FinishMissionAOnClick() { FinishMissionOnClick(0); }
     void FinishMissionBOnClick() { FinishMissionOnClick(1); }
     void FinishMissionCOnClick() { FinishMissionOnClick(2); }
@@ -22,6 +23,10 @@ public:
     /// Asks whether to pay for the mission to be finished.
     void SkipMission(Mission& mission, int slot);
     void SkipMissionAfterPopup(Mission& mission, int slot);
+    void UpdateMissionTabA() { UpdateMissionTab(0); }
+    void UpdateMissionTabB() { UpdateMissionTab(1); }
+    void UpdateMissionTabC() { UpdateMissionTab(2); }
+    /// Shows the slot's mission. A finished one is settled, and slides out for the next.
     void UpdateMissionTab(int slot);
 
     /// Redraws the rank display. The numbers and badges are those of `rank`; the rest is the mission state.
@@ -33,6 +38,7 @@ public:
     void GemsOnClick();
 
     std::array<Ref<MissionTabObject>, 3> MissionTabs;
+    Ref<ui::ScrollView> List; ///< Holds the rank card, the tabs and whatever follows them.
     Ref<ui::Image> XPBarFill;
     Ref<ui::Text> CurrentLevel, NextLevel, CurrentMultiplier, NextMultiplier, CurrentMultiplierStar, NextMultiplierStar;
     Ref<Object> CurrentMultiplierStarObject, NextMultiplierStarObject, LeftBadgeParent, RightBadgeParent;
@@ -46,7 +52,7 @@ protected:
     Routine UpdateProgressBar(int stars, int starsBefore, int rank);
     /// Plays a bar routine once those before it have finished.
     void QueueBarRoutine(Routine routine);
-    /// Ends whatever was playing when the screen was last left.
+    /// Ends whatever was playing when the screen was last left, and goes back to the top of the list.
     void ResetAnimations();
 
     /// It slides in from above (1) or below (-1).
