@@ -201,7 +201,7 @@ Recipe RecipeOf(Effect effect) {
     case Effect::SpeedStreaks:
         return {"Speed streaks",
                 WhileOn,
-                {Within({7, 6, 14}, Streaking(0.07f, Stream(Drop, 110, {0, 0, -40}, 0, 0.04f, 0.25f,
+                {Within({7, 6, 14}, Streaking(0.07f, Stream(Drop, 380, {0, 0, -40}, 0, 0.075f, 0.25f,
                                                             {Color::White.WithAlpha(0.7f)})))}};
     case Effect::Smoke: return {"Smoke", OnRequest, {Within({1, 0.6f, 2}, Cloud(12, 4.5f, 0.7f, 0.55f))}};
     case Effect::Multiplier:

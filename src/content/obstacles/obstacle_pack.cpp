@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/resources/resources.h"
 #include "game/player/enemies/chav.h"
+#include "game/world/environment/overhead_scenery.h"
 #include "game/world/obstacles/mossa_run_obstacles.h"
 #include "game/world/obstacles/obstacle_override.h"
 #include "game/world/obstacles/smash_obstacle.h"
@@ -168,6 +169,7 @@ TemplatePtr MakeObstacle(const ObstacleArt& art, KXObstacleType kind) {
         if (role == Enemy) return MakeEnemy(root, model, look);
         Show(model, look);
         if (role == Hurdle || role == Bar || role == LowBar) MakeSmashable(root, model);
+        if (role == Bar || role == LowBar) model.Add<OverheadScenery>().isSlidUnder = true;
     });
 }
 

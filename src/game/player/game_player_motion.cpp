@@ -116,7 +116,7 @@ void GamePlayer::PlaceOnTrack() {
 // A run starts at the door of the house. A revive has all of its cell to run through, but for what the camera sees
 // behind the player.
 float GamePlayer::RearmostZ() {
-    constexpr float SeenBehind = 1.5f;
+    constexpr float SeenBehind = 3;
     const stCell& cell = *CurrentCell();
     if (cell.CellType != enCellType::Resurect) return GameConstants::StartPosZ;
     return cell.CellPosition.z - GameConstants::CellSpacing / 2 + SeenBehind;

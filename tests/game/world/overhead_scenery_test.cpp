@@ -31,6 +31,13 @@ TEST_F(OverheadSceneryTest, AGantryFadesOnlyWhenTheCameraIsAboutToHitIt) {
         Step(2);
         EXPECT_NEAR(gantry.GetColor().a, each.isFaint ? 0 : 1, 0.2f) << each.where;
     }
+
+    gantry.Self().Get<OverheadScenery>()->isSlidUnder = true;
+    for (const auto& [ahead, isFaint] : {std::pair{4.4f, false}, {2.0f, true}}) {
+        camera.SetPosition({0, 1.7f, 112 - ahead});
+        Step(2);
+        EXPECT_NEAR(gantry.GetColor().a, isFaint ? 0 : 1, 0.2f) << "slid under, " << ahead << " ahead";
+    }
 }
 
 } // namespace

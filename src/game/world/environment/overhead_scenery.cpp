@@ -12,6 +12,7 @@ constexpr float ClearBelow = 4.2f, LowestInTheWay = 4.7f, HighestInTheWay = 7.2f
 
 // Distances ahead of the camera.
 constexpr float SolidFrom = 11, FaintestWithin = 5;
+constexpr float BehindRunner = 3.8f, WellBehindRunner = 2.4f;
 
 constexpr float MostFade = 0.88f;
 
@@ -23,9 +24,10 @@ void OverheadScenery::Update() {
     const Vec3 eye = camera->Self().Position();
     const float level =
         InverseLerp(ClearBelow, LowestInTheWay, eye.y) * InverseLerp(ClearAbove, HighestInTheWay, eye.y);
-    const float nearness =
-        InverseLerp(SolidFrom, FaintestWithin, Self().Get<MeshRenderer>()->WorldBounds().min.z - eye.z);
-    const Color tint = Color::White.WithAlpha(1 - MostFade * level * nearness);
+    const float ahead = Self().Get<MeshRenderer>()->WorldBounds().min.z - eye.z;
+    const float inTheWay = isSlidUnder ? InverseLerp(BehindRunner, WellBehindRunner, ahead)
+                                       : level * InverseLerp(SolidFrom, FaintestWithin, ahead);
+    const Color tint = Color::White.WithAlpha(1 - MostFade * inTheWay);
     Self().ForEach<MeshRenderer>([&](MeshRenderer& renderer) { renderer.SetColor(tint); });
 }
 
