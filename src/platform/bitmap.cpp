@@ -9,14 +9,13 @@ namespace tobbin {
 
 namespace {
 
-constexpr int MaxSide = 4096;
 constexpr int BytesPerPixel = 4;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 using Stream = std::unique_ptr<SDL_RWops, decltype([](SDL_RWops* stream) { SDL_RWclose(stream); })>;
 
-bool IsReasonableSize(std::int64_t width, std::int64_t height) {
-    return width > 0 && height > 0 && width <= MaxSide && height <= MaxSide;
+bool IsReasonableSize(std::int64_t width, std::int64_t height, int maxSide) {
+    return width > 0 && height > 0 && width <= maxSide && height <= maxSide;
 }
 
 std::int64_t BigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
@@ -27,16 +26,17 @@ std::int64_t BigEndian(std::string_view bytes, std::size_t at, std::size_t count
 }
 
 // The size is read from the header first, so that a few hostile bytes cannot make the decoder ask for gigabytes.
-bool IsReasonablePng(std::string_view bytes) {
-    return bytes.starts_with("\x89PNG\r\n\x1a\n") && IsReasonableSize(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+bool IsReasonablePng(std::string_view bytes, int maxSide) {
+    return bytes.starts_with("\x89PNG\r\n\x1a\n") &&
+           IsReasonableSize(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4), maxSide);
 }
 
-bool IsReasonableJpeg(std::string_view bytes) {
+bool IsReasonableJpeg(std::string_view bytes, int maxSide) {
     if (!bytes.starts_with("\xff\xd8")) return false;
     for (std::size_t at = 2; BigEndian(bytes, at, 1) == 0xFF; at += 2 + BigEndian(bytes, at + 2, 2)) {
         const std::int64_t marker = BigEndian(bytes, at + 1, 1);
         const bool isFrameHeader = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xCC;
-        if (isFrameHeader) return IsReasonableSize(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2));
+        if (isFrameHeader) return IsReasonableSize(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2), maxSide);
     }
     return false;
 }
@@ -60,14 +60,14 @@ std::optional<Bitmap> ToBitmap(const Surface& decoded) {
 
 } // namespace
 
-std::optional<Bitmap> DecodeBitmap(std::string_view bytes) {
-    if (IsReasonablePng(bytes)) return ToBitmap(Surface(IMG_LoadPNG_RW(ReadStream(bytes).get())));
-    if (IsReasonableJpeg(bytes)) return ToBitmap(Surface(IMG_LoadJPG_RW(ReadStream(bytes).get())));
+std::optional<Bitmap> DecodeBitmap(std::string_view bytes, int maxSide) {
+    if (IsReasonablePng(bytes, maxSide)) return ToBitmap(Surface(IMG_LoadPNG_RW(ReadStream(bytes).get())));
+    if (IsReasonableJpeg(bytes, maxSide)) return ToBitmap(Surface(IMG_LoadJPG_RW(ReadStream(bytes).get())));
     return std::nullopt;
 }
 
 std::optional<Bitmap> RasteriseSvg(std::string_view svg, int width, int height) {
-    if (svg.empty() || width > MaxSide || height > MaxSide) return std::nullopt;
+    if (svg.empty() || width > MaxBitmapSide || height > MaxBitmapSide) return std::nullopt;
     return ToBitmap(Surface(IMG_LoadSizedSVG_RW(ReadStream(svg).get(), width, height)));
 }
 

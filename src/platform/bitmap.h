@@ -15,8 +15,10 @@ struct Bitmap {
     std::vector<std::uint8_t> pixels;
 };
 
-/// Decodes PNG or JPEG bytes; nothing when they are neither, or are unreasonably large.
-std::optional<Bitmap> DecodeBitmap(std::string_view bytes);
+inline constexpr int MaxBitmapSide = 4096;
+
+/// Decodes PNG or JPEG bytes; nothing when they are neither, or have a side of more than `maxSide` pixels.
+std::optional<Bitmap> DecodeBitmap(std::string_view bytes, int maxSide = MaxBitmapSide);
 std::optional<Bitmap> RasteriseSvg(std::string_view svg, int width, int height);
 std::string EncodePng(const Bitmap& bitmap);
 

@@ -40,7 +40,6 @@ constexpr Member Members[] = {
     {"trackBackendToken", &Configuration::trackBackendToken},
     {"geolocationUrl", &Configuration::geolocationUrl},
     {"geolocationKey", &Configuration::geolocationKey},
-    {"encryptionKey", &Configuration::encryptionKey},
     {"nativePackage", &Configuration::nativePackage},
     {"nativeActivity", &Configuration::nativeActivity},
 };

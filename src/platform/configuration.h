@@ -33,7 +33,6 @@ struct Configuration {
     std::string trackBackendToken;
     std::string geolocationUrl;
     std::string geolocationKey;
-    std::string encryptionKey;
     std::string nativePackage;
     std::string nativeActivity;
 

@@ -56,7 +56,7 @@ Routine csMossaRun::PeriodicallyCheckHouseAdDownload() {
     while (!QVHouseAdManager::Instance()->downloaded) {
         const bool hasAds = PluginInterface::GoogleAdsInstance()->AdsCreated == Status::Created;
         if (hasAds && Device::IsOnline() && GameData::GameState != GameState::Playing) {
-            QVHouseAdManager::Instance()->GetXMLFromServer(false);
+            QVHouseAdManager::Instance()->GetXMLFromServer(true);
         }
         co_await Seconds(1);
     }

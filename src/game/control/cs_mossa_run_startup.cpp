@@ -23,6 +23,7 @@
 #include "game/world/coins/game_coin_manager.h"
 #include "game/world/environment/tobbin_run_environment.h"
 #include "game/world/track/track_loaders.h"
+#include "platform/configuration.h"
 #include "platform/files.h"
 #include "platform/services/analytics.h"
 #include "platform/services/remote_config.h"
@@ -60,6 +61,7 @@ void csMossaRun::Start() {
     ZTMissionManager::Manager->UpdateMissions();
     Mission::CurrentMultiplier = PlayerData::GetIntSecure("CurrentMultiplier");
     StartRoutine(FetchRemoteConfig());
+    if (!Config().feedHost.empty()) StartRoutine(PeriodicallyCheckHouseAdDownload());
 }
 
 void csMossaRun::OnAppQuit() {

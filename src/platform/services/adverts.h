@@ -44,7 +44,7 @@ class AdvertProvider {
 public:
     virtual ~AdvertProvider() = default;
 
-    virtual void Initialize(std::function<void()> onReady) = 0;
+    virtual void Initialize(const std::string& appId, std::function<void()> onReady) = 0;
     virtual void SetAudience(const AdAudience& audience) = 0;
 
     /// Tells the partner network whether the player allows personalised adverts.

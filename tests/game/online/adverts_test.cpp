@@ -57,6 +57,34 @@ TEST_F(Adverts, AVideoPaysItsKindAndHoldsInterstitialsBack) {
     EXPECT_EQ(VideoRewardHelper::Instance()->IntersitialShowThreshold, 60);
 }
 
+TEST_F(Adverts, TheUnitsComeASecondApartWithTheConfiguredIds) {
+    Provider().trouble = Trouble::LoadsStall; // So that no unit asks twice.
+    Config().advertAppId = "app";
+    Config().rewardedUnitId = "video";
+    Config().bannerUnitId = "banner";
+    Config().interstitialUnitId = "page";
+    Ads().Create();
+    Wait(0.25f);
+    for (const char* unit : {"video", "banner", "page"}) {
+        EXPECT_EQ(Ads().AdsCreated, PluginInterface::GoogleAds::CreationStatus::InProgress);
+        EXPECT_EQ(Provider().recentRequests.back().unitId, unit);
+        Wait(1);
+    }
+    EXPECT_EQ(Ads().AdsCreated, PluginInterface::GoogleAds::CreationStatus::Created);
+    EXPECT_EQ(Provider().appId, "app");
+}
+
+TEST_F(Adverts, TheEndOfTheLoadingBoxStopsNoOtherRoutine) {
+    BootWithAdverts();
+    VideoRewardHelper& videos = *VideoRewardHelper::Instance();
+    bool finished = false;
+    videos.After(videos.loadScreenDuration + 1, [&] { finished = true; });
+    WatchToTheEnd(RewardType::basicCoins);
+    Wait(5);
+    EXPECT_TRUE(finished);
+    Play("expect text \"You've earned\"");
+}
+
 TEST_F(Adverts, ARewardThatFollowsTheClosingIsStillPaid) {
     BootWithAdverts();
     Provider().trouble = Trouble::RewardComesLate;

@@ -95,6 +95,25 @@ TEST_F(Consent, TheAgeThatWasTappedIsTheAgeStored) {
     EXPECT_TRUE(csMossaRun::Instance->IsInvincible);
 }
 
+TEST_F(Consent, TheListGoesDownToTheYoungestChild) {
+    BootToAgePage(1);
+    for (int i = 0; i < 30; ++i) Play("tap YearsLater");
+    Play("tap OkayButton");
+    EXPECT_EQ(Settings::GetInt("PlayersAge"), 1);
+}
+
+TEST_F(Consent, TheDetailsSheetCanBeLeftOrAgreedFrom) {
+    BootUndecided(30);
+    Play("until screen QVConsentForm\nwait 1\ntap ShowDetails\nexpect no control NoButton\nexpect no control "
+         "PrivacyLink");
+    Play("tap CloseDetails\ntap ShowDetails\ntap YesButton2\nexpect no screen QVConsentForm");
+    EXPECT_TRUE(QVConsentForm::personalisedAdsAllowed);
+
+    Menus().DisplayConsentForm();
+    Play("wait 1\ntap NoButton");
+    EXPECT_FALSE(QVConsentForm::personalisedAdsAllowed);
+}
+
 TEST_F(Consent, ABirthdayCountsOnlyOnceItsMonthIsOver) {
     BootToAgePage(3);
     Play("expect no control OkayButton\ntap \"2005\"\ntap Mar\nwait 1\ntap OkayButton");
@@ -105,7 +124,7 @@ TEST_F(Consent, ADragEndsOnTheRowUnderTheMarker) {
     AgePage& page = BootToAgePage(1);
     for (const bool vertical : {false, true}) {
         page.isVerticalAlone = vertical;
-        const std::pair<float, int> cases[] = {{-500, 1900}, {7210, 1990}, {8320, 2004}, {8480, 2005}, {20000, 2019}};
+        const std::pair<float, int> cases[] = {{-500, 1900}, {7210, 1990}, {8320, 2004}, {8480, 2005}, {20000, 2025}};
         for (const auto& [y, year] : cases) {
             page.Content->SetLocalPosition({0, y + (vertical ? 80 : 0), 0});
             page.EndDragging(false);

@@ -5,6 +5,7 @@
 #include "game/online/feeds/qv_house_ad_manager.h"
 #include "platform/bitmap.h"
 #include "platform/files.h"
+#include "platform/http.h"
 #include "platform/services/url_opener.h"
 
 namespace tobbin {
@@ -19,7 +20,11 @@ protected:
         Config().feedHost = m_server.Url();
         Config().packageId = "our.game";
         Config().storeUrl = "https://store.example/app?id=";
-        m_server.On("/good.png", {EncodePng({21, 21, std::vector<std::uint8_t>(21 * 21 * 4, 200)})});
+        m_server.On("/good.png", {Png(21, 21)});
+    }
+
+    static std::string Png(int width, int height) {
+        return EncodePng({width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4), 200)});
     }
 
     static QVHouseAdManager& HouseAds() { return *QVHouseAdManager::Instance(); }
@@ -33,8 +38,8 @@ protected:
     }
 
     std::string Ad(std::string_view slot, int version, std::string image = {}) const {
-        return fmt::format(R"(<ad slotid="{}" updatetime="{}" active="1" imgurl="{}"/>)", slot, version,
-                           image.empty() ? m_server.Url("/good.png") : image);
+        return fmt::format(R"(<ad slotid="{0}" adurl="{0}.game" updatetime="{1}" active="1" imgurl="{2}"/>)", slot,
+                           version, image.empty() ? m_server.Url("/good.png") : image);
     }
 
     static Names CachedFiles() {
@@ -61,7 +66,9 @@ TEST_F(Feeds, ASlotRotatesFromTheFeedsEndAndANewVersionReplacesTheOld) {
 TEST_F(Feeds, AHostileFeedReachesNothingOutsideTheCacheAndStarvesNoPicture) {
     const std::string outside = Folder() / "outside";
     const std::string feed = "<c>" + Ad("../../up", 1) + Ad(outside, 1) + Ad("local", 1, "file:///etc/passwd") +
-                             Ad("missing", 1, m_server.Url("/missing.png")) + Ad("good", 1) + "</c>";
+                             Ad("missing", 1, m_server.Url("/missing.png")) + Ad("huge", 1, m_server.Url("/huge.png")) +
+                             Ad("good", 1) + "</c>";
+    m_server.On("/huge.png", {Png(1025, 21)});
     DownloadHouseAds(feed);
     Await([] { return HouseAds().GetAdvertAtSlot("good") != nullptr; });
     EXPECT_EQ(CachedFiles(), (Names{"advertCache.xml", "good1.png"}));
@@ -70,6 +77,47 @@ TEST_F(Feeds, AHostileFeedReachesNothingOutsideTheCacheAndStarvesNoPicture) {
 
     DownloadHouseAds("<c><ad slotid=");
     EXPECT_EQ(Files::Read("HouseAds/advertCache.xml"), feed);
+}
+
+TEST_F(Feeds, CachedPicturesLoadOfflineButATinyOneIsRefused) {
+    Config().offline = true;
+    Files::Write("HouseAds/advertCache.xml", "<c>" + Ad("tiny", 1) + Ad("b", 1) + "</c>");
+    Files::Write("HouseAds/b1.png", Png(21, 21));
+    Files::Write("HouseAds/tiny1.png", Png(20, 40));
+    HouseAds().LoadXmlFromCache();
+    Await([] { return HouseAds().GetAdvertAtSlot("b") != nullptr; });
+    EXPECT_FALSE(HouseAds().GetAdvertAtSlot("tiny"));
+}
+
+TEST_F(Feeds, TheDeathScreensTileShowsAnotherGameFromTheFeedAndOpensItsPage) {
+    Config().packageId = "death2.game";
+    m_server.On("/ad/56.json/true/true", {"<c>" + Ad("death1", 1) + Ad("death2", 1) + "</c>"});
+    BootWithAdverts();
+    Await([] { return HouseAds().GetAdvertAtSlot("death2") != nullptr; });
+    Names opened;
+    UrlOpener::SetRecorder([&](const std::string& url) { opened.push_back(url); });
+    Record("houseads");
+
+    RunIntoSomething();
+    Play("until control CloseAdvert 10\ntap CloseAdvert\nwait 2\ntap HighscoresTab\ntap LeaderboardsTab\ntap HouseAd");
+    EXPECT_EQ(opened, Names{"https://store.example/app?id=death1.game"});
+    EXPECT_EQ(m_reported, Names{"death1"});
+}
+
+TEST_F(Feeds, WithNoHostEvenAnOldCacheFetchesNothing) {
+    Config().feedHost.clear();
+    Files::Write("HouseAds/advertCache.xml", "<c>" + Ad("death", 1) + "</c>");
+    Files::Write("HouseAds/moreGames.json",
+                 fmt::format(R"({{"slots":[{{"slotid":"Old","adurl":"o","active":true,"imgurl":"{}"}}]}})",
+                             m_server.Url("/good.png")));
+    BootWithAdverts();
+    Menus().DisplayMoreGames();
+    Wait(5);
+
+    // Whatever was sent before this has had its time to arrive.
+    const HttpCall last = Http::Get(m_server.Url("/last"));
+    Await([&] { return last->isDone; });
+    EXPECT_EQ(m_server.Requests().size(), 1u);
 }
 
 TEST_F(Feeds, MoreGamesReplacesItsTilesLeavesOurselvesOutAndEscapesTheLink) {

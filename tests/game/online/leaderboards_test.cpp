@@ -14,7 +14,7 @@ using Brisvane::Leaderboards;
 
 constexpr const char* Board = R"({"t":1772452800,"scores":{
     "5":[{"name":"Ada","platform":1,"score":900}],
-    "3":[{"name":"Bo","platform":1,"score":12500},{"name":"","platform":2,"who":1,"score":480.5},
+    "3":[{"name":"Bo","platform":1,"score":12345678},{"name":"","platform":2,"who":1,"score":480.5},
          {"name":"Unlisted","platform":2,"score":700}],
     "2":[{"name":"Dropped","platform":1,"score":300}]}})";
 
@@ -40,9 +40,9 @@ TEST_F(Leagues, TheWeeklyPageListsEachLeagueWithItsBestScore) {
         rows.push_back(fmt::format("{} {} {}", row->Self().Parent()->Name(), row->PlayerName->GetText(),
                                    row->PlayerScore->GetText()));
     }
-    EXPECT_EQ(rows, (std::vector<std::string>{"Gold Bo 12500", "Diamond Ada 900", "Gold Me 480.5"}));
+    EXPECT_EQ(rows, (std::vector<std::string>{"Gold Bo 12345678", "Diamond Ada 900", "Gold Me 480.5"}));
     EXPECT_EQ(page.Leagues[0].best->GetText(), "BEST: 900");
-    EXPECT_EQ(page.Leagues[2].best->GetText(), "BEST: 12500");
+    EXPECT_EQ(page.Leagues[2].best->GetText(), "BEST: 12345678");
     EXPECT_TRUE(page.Leagues[3].empty->IsActiveSelf());
     EXPECT_TRUE(page.TimeBeforeReset->GetText().starts_with("6 days | 18 hours"));
 
@@ -96,6 +96,29 @@ TEST_F(Leagues, FriendsAreFilteredAndAScoreIsPostedWithItsFields) {
     EXPECT_EQ(m_server.Requests()[1].path, "/api/scores/add");
     EXPECT_EQ(m_server.Requests()[1].body,
               "name=A%26B&fb_id=f&fb_token=&gp_id=&gp_token=&gc_id=&gc_data=&version=2&score=70");
+}
+
+TEST_F(Leagues, ASecondRequestTakesThePlaceOfASlowFirst) {
+    Config().leaderboardHost = m_server.Url();
+    Leaderboards& client = *Leaderboards::Instance();
+    m_server.On("/api/scores/weekly", {.body = Board, .delaySeconds = 10});
+    client.GetWeeklyScores();
+    Await([&] { return m_server.Requests().size() == 1; });
+    m_server.On("/api/scores/weekly", {R"({"scores":{"4":[{"who":1,"score":1},{"platform":1,"score":2}]}})"});
+    client.GetWeeklyScores();
+    Await([&] { return client.GotWeeklyScores; });
+    EXPECT_TRUE(client.DiamondWeeklyScores.empty());
+    ASSERT_EQ(client.PlatinumWeeklyScores.size(), 2u);
+    EXPECT_EQ(client.PlatinumWeeklyScores[1].name, "Me");
+}
+
+TEST_F(Leagues, TheAllTimeBoardSetsTheServersClock) {
+    Config().leaderboardHost = m_server.Url();
+    m_server.On("/api/scores/all_time", {R"({"t":1772452800,"scores":[{"platform":1}]})"});
+    Leaderboards& client = *Leaderboards::Instance();
+    client.GetAllTimeScores();
+    Await([&] { return client.GotAllTimeScores; });
+    EXPECT_EQ(client.ResetTime, DateTime::From(2026, 3, 9, 7));
 }
 
 TEST_F(Leagues, TheResetIsNeverInThePast) {

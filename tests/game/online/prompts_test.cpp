@@ -1,8 +1,10 @@
 #include "game/online/online_test.h"
 
+#include "game/foundation/player_data.h"
 #include "game/online/native/native_bridge.h"
 #include "game/online/rating/rate_me_menu.h"
 #include "game/online/social/sign_in_popups.h"
+#include "platform/services/notifications.h"
 #include "platform/services/url_opener.h"
 
 namespace tobbin {
@@ -41,11 +43,38 @@ TEST_F(Prompts, AHighRatingOpensTheStore) {
 
 TEST_F(Prompts, YesClosesThePromptAndLeavesOnlyOnce) {
     ReachRatingPrompt();
-    RateMeMenu::Instance->YesBttnClicked();
-    RateMeMenu::Instance->YesBttnClicked();
-    EXPECT_FALSE(RateMeMenu::Instance->Parent->IsActiveSelf());
+    RateMeMenu& prompt = *FindComponent<RateMeMenu>();
+    Play("tap Yes");
+    prompt.YesBttnClicked();
+    EXPECT_FALSE(prompt.Parent->IsActiveSelf());
     EXPECT_EQ(m_reported, Texts{"Yes"});
+    EXPECT_EQ(m_opened.size(), 1u);
     Play("expect screen MenuDeath");
+}
+
+TEST_F(Prompts, TheChestIsThePlayersEvenAfterNoAndNobodyIsAskedTwice) {
+    ReachRatingPrompt();
+    Play("tap No");
+    for (int card = 0; card < 2; ++card) Play("until control ClickToContinueButton 8\ntap ClickToContinueButton");
+    EXPECT_EQ(PlayerData::ChestsOpened, 1);
+    Play("wait 1\ntap PlayButton\nuntil screen MenuResurrection 120\nuntil screen MenuDeath 10\nexpect no control "
+         "Star1");
+    EXPECT_EQ(m_reported, Texts{"No"});
+    EXPECT_EQ(m_opened, Texts{});
+}
+
+TEST_F(Prompts, TheSignInPopupAfterARunLeadsOnToTheDeathScreen) {
+    BootAsReturningPlayer();
+    Play("tap TapToPlay\nwait 1");
+    Menus().PushMenu(FindComponent<MenuFacebookPopup>());
+    Play("wait 0.5\ntap CloseButton\nuntil screen MenuDeath 1");
+}
+
+TEST_F(Prompts, RemindersReachThePlatformAndReplaceTheLastOnes) {
+    BootAsReturningPlayer();
+    Play("focus off\nfocus on\nfocus off");
+    ASSERT_EQ(Notifications::Pending().size(), 4u);
+    EXPECT_EQ(Notifications::Pending().back().repeatHours, 72);
 }
 
 TEST_F(Prompts, ASignInPopupCannotBeClosedWhileItOpens) {

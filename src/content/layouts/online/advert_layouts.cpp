@@ -57,7 +57,7 @@ FullScreenAdView& BuildFullScreen(Object& root, Tone tone, float secondsPerTip) 
     root.Add<ui::Canvas>(FullScreenOrder);
     auto& view = root.Add<FullScreenAdView>();
     AddBackdrop(root, tone);
-    const Widget logo = AddLogo(root).At(0, 330);
+    const Widget logo = AddLogo(root).At(0, 352);
     logo->SetLocalScale(0.7f);
 
     const Widget card = AddCard(root, "TipCard", {560, 480}).At(0, -30).PopIn();

@@ -2,6 +2,7 @@
 
 #include "game/control/cs_mossa_run.h"
 #include "game/online/consent/age_page.h"
+#include "platform/clock.h"
 
 namespace tobbin::content {
 namespace {
@@ -38,13 +39,14 @@ void BuildRow(Object& root) {
 
 enum class Wheel { Years, Months };
 
-/// A list in a window of so many rows, with a frame around the chosen row and an arrow above and below.
+/// A list in a window of so many rows, with the chosen row marked and two arrows beside it.
 void AddWheel(Widget card, AgePage& page, Wheel kind, float x, int rows) {
     const bool isMonths = kind == Wheel::Months;
     const std::string name = isMonths ? "Months" : "Years";
     const float height = Row * static_cast<float>(rows);
     const Widget window = AddWell(card, name, {isMonths ? 160 : 190, height}).At(x, 42);
 
+    AddWell(window, "Highlight", {}, paint::Gold).Fill(8, (height - Row) / 2, 8, (height - Row) / 2);
     const ScrollList list = AddScrollList(window, "List", 0);
     list.content.Get<ui::StackLayout>()->padding = {};
     auto& scroll = *list.view.Get<ui::ScrollView>();
@@ -52,8 +54,10 @@ void AddWheel(Widget card, AgePage& page, Wheel kind, float x, int rows) {
     scroll.onBeginDrag.Add(&page, [&page](const ui::Pointer&) { page.Dragging(); });
     scroll.onEndDrag.Add(&page, [&page, isMonths](const ui::Pointer&) { page.EndDragging(isMonths); });
 
-    const Widget marker = AddWell(window, "Marker", {0, Row - 6}, paint::Gold.WithAlpha(0.4f));
-    marker.Fill(4, (height - Row) / 2 + 3, 4, (height - Row) / 2 + 3);
+    // It is drawn over the list, so it leaves the chosen row itself clear.
+    const Widget marker = AddGroup(window, "Marker").Fill(0, (height - Row) / 2, 0, (height - Row) / 2);
+    AddWell(marker, "Above", {}, ToneColor(Tone::Purple)).AcrossTop(-3, 6, 8);
+    AddWell(marker, "Below", {}, ToneColor(Tone::Purple)).AcrossBottom(-3, 6, 8);
     (isMonths ? page.MonthContent : page.Content) = list.content;
     (isMonths ? page.MonthSelectedIcon : page.YearSelectedIcon) = marker;
 
@@ -72,6 +76,7 @@ void AddWheel(Widget card, AgePage& page, Wheel kind, float x, int rows) {
 AgePage& AddListPage(const AgeFrame& frame) {
     auto& page = frame.page.Add<AgePage>();
     page.AgePageParent = frame.page;
+    page.MaxYear = std::max(page.MaxYear, Clock::Now().Year() - 1);
     page.AgeTemplate = MakeTemplate("AgeRow", BuildRow);
     page.OkayBttn = frame.okay.OnClick(page, &AgePage::OkayButtonPressed);
     page.errorText = AddLabel(frame.card, "errorText", "Please choose a year", font::Note.Colored(ToneColor(Tone::Red)))

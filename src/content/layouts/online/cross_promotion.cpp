@@ -15,7 +15,9 @@ constexpr int MoreGamesGiftCoins = 100;
 void BuildGameTile(Object& root, bool isNew) {
     const Widget tile = ui::RectOf(root).SetSize({560, 168});
     tile.Add<ui::Image>(RoundedSprite(18), paint::Sand);
-    MakeButton(tile);
+    ui::Button& button = *MakeButton(tile).Get<ui::Button>();
+    button.disabledTint = Color::White;
+    button.SetInteractable(StorePage::IsAvailable());
 
     auto& renderer = tile.Add<Brisvane::BrisvaneMoreGamesRenderer>();
     renderer.picture = AddIcon(tile, "games", 140).At(Anchor::Left, 14, 0);
@@ -29,7 +31,7 @@ void BuildGameTile(Object& root, bool isNew) {
 void BuildMoreGamesScreen(Object& canvas) {
     using Screen = Brisvane::BrisvaneMoreGamesManager;
     auto& screen = AddScreen<Screen>(canvas, "BrisvaneMoreGamesManager");
-    const Page page = AddPage(screen, "More Games", Tone::Teal);
+    const Page page = AddPage(screen, "MORE GAMES", Tone::Teal);
     screen.Back = page.back;
     screen.houseAdTemplate = MakeTemplate("GameTile", [](Object& root) { BuildGameTile(root, false); });
     screen.houseAdTemplateNew = MakeTemplate("NewGameTile", [](Object& root) { BuildGameTile(root, true); });
@@ -56,7 +58,8 @@ QVAdRenderer& AddHouseAdTile(Widget parent, std::string slotName) {
     const Widget tile = AddGroup(parent, "HouseAd");
     tile.Add<ui::Image>(ButtonSprite(Tone::Teal));
     MakeButton(tile);
-    AddIcon(tile, "games").Fill(12, 10, 12, 18);
+    AddIcon(tile, "games").Size(108, 72).At(Anchor::Left, 16, 4);
+    AddLabel(tile, "Caption", "SEE IT IN THE STORE", font::Caption.Sized(28).Wrapped()).Fill(132, 10, 16, 18);
 
     auto& renderer = tile.Add<QVAdRenderer>();
     renderer.slotName = std::move(slotName);

@@ -93,12 +93,12 @@ WeeklyPage& AddWeeklyPage(Widget parent) {
 
 void BuildLeaderboardScreen(Object& canvas) {
     auto& screen = AddScreen<MenuLeaderboard>(canvas, "MenuLeaderboard");
-    const Page page = AddPage(screen, "Leaderboards", Tone::Purple);
+    const Page page = AddPage(screen, "LEADERBOARDS", Tone::Purple);
     screen.Back = page.back;
 
     const Widget tabs = AddRow(page.footer, "Tabs", {480, 104}).At(Anchor::Right);
-    screen.TopRun = AddTab(tabs, "TopRun", "Top Run", true, {232, 104});
-    screen.Highscores = AddTab(tabs, "Highscores", "Highscores", false, {232, 104});
+    screen.TopRun = AddTab(tabs, "TopRun", "TOP RUN", true, {232, 104});
+    screen.Highscores = AddTab(tabs, "Highscores", "HIGHSCORES", false, {232, 104});
     screen.SelectedBttn = TabSprite(true);
     screen.UnselectedBttn = TabSprite(false);
 

@@ -23,10 +23,12 @@ void BuildOnlineOverlays(Object& canvas) {
 }
 
 Widget AddNotice(Widget parent, std::string name, std::string_view icon, std::string heading, std::string text) {
-    const Widget notice = AddGroup(parent, std::move(name), {460, 270});
+    const Widget notice = AddGroup(parent, std::move(name), {500, 290});
     AddIcon(notice, icon, 120).At(Anchor::Top);
     AddLabel(notice, "Heading", std::move(heading), font::Heading, 460).At(Anchor::Top, 0, -128);
-    AddLabel(notice, "Text", std::move(text), font::Note.Wrapped()).Size(440, 90).At(Anchor::Bottom);
+    AddLabel(notice, "Text", std::move(text), font::Body.Sized(27).Colored(paint::Muted))
+        .Size(500, 110)
+        .At(Anchor::Bottom);
     return notice;
 }
 

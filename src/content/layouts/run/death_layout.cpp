@@ -93,7 +93,7 @@ void AddFriends(Widget sheet, MenuDeath& death) {
     AddLabel(column, "Note", "None of your friends has set a score yet.", font::Body.Colored(paint::Muted))
         .Size(380, 76);
     if (!StorePage::IsAvailable()) return;
-    const Widget tile = AddGroup(column, "HouseAd", {300, 100});
+    const Widget tile = AddGroup(column, "HouseAd", {380, 100});
     death.houseAd = {tile, AddHouseAdTile(tile)};
 }
 

@@ -14,6 +14,7 @@ namespace {
 constexpr float SlowNetworkPoll = 10;
 constexpr float QuickNetworkPoll = 1;
 constexpr float InterstitialRetryPause = 5;
+constexpr float InterstitialReplacePause = 0.1f;
 constexpr float RewardedRetryPause = 1;
 
 constexpr int FramesToWaitForReward = 10;
@@ -42,7 +43,8 @@ void QVBanner::Create(const std::string& key) {
     isBannerShowing = false;
     IsLoaded = false;
     m_view = Ads().Provider().Create(AdFormat::Banner, key, [this](AdEvent event) {
-        if (event == AdEvent::Loaded || event == AdEvent::FailedToLoad) IsLoaded = event == AdEvent::Loaded;
+        if (event == AdEvent::Loaded) HandleOnLoaded();
+        if (event == AdEvent::FailedToLoad) HandleOnFailedToLoad();
     });
     m_view->Load(BuildRequest("Banner"));
     m_view->Hide();
@@ -110,7 +112,7 @@ Routine QVInterstitial::Load(bool destroy, float waitTime) {
     while (!Device::IsOnline()) co_await RealSeconds(SlowNetworkPoll);
     if (!m_advert) co_return;
     if (destroy) {
-        co_await RealSeconds(0.1);
+        co_await RealSeconds(InterstitialReplacePause);
         Create(m_key);
     } else {
         co_await RealSeconds(waitTime);
@@ -119,14 +121,20 @@ Routine QVInterstitial::Load(bool destroy, float waitTime) {
 }
 
 void QVInterstitial::OnAdEvent(AdEvent event) {
-    if (event == AdEvent::FailedToLoad) Ads().StartRoutine(Load(false, InterstitialRetryPause));
+    if (event == AdEvent::FailedToLoad) HandleOnFailedToLoad();
 
     // One that fails to show must not leave the player waiting for it either.
-    if (event == AdEvent::Closed || event == AdEvent::FailedToShow) {
-        Ads().StartRoutine(PluginInterface::GoogleAds::SendtoDeath());
-        IsOpen = false;
-        Ads().StartRoutine(Load(true, 0));
-    }
+    if (event == AdEvent::Closed || event == AdEvent::FailedToShow) HandleOnClosed();
+}
+
+void QVInterstitial::HandleOnClosed() {
+    Ads().StartRoutine(PluginInterface::GoogleAds::SendtoDeath());
+    IsOpen = false;
+    Ads().StartRoutine(Load(true, 0));
+}
+
+void QVInterstitial::HandleOnFailedToLoad() {
+    Ads().StartRoutine(Load(false, InterstitialRetryPause));
 }
 
 void QVRewarded::Create(const std::string& key) {
@@ -189,19 +197,27 @@ void QVRewarded::VideoFailed() const {
 void QVRewarded::OnAdEvent(AdEvent event) {
     switch (event) {
     case AdEvent::Loaded: break;
-    case AdEvent::FailedToLoad: Restart(m_pendingLoad, ILoad(RewardedRetryPause)); break;
-    case AdEvent::Opening: RewardedAdOpening(); break;
-    case AdEvent::EarnedReward: m_earnedReward = true; break;
-    case AdEvent::FailedToShow:
-        VideoFailed();
-        Load();
-        break;
-    case AdEvent::Closed:
-        WaitForReward();
-        Load();
-        RewardedAdClosing();
-        break;
+    case AdEvent::FailedToLoad: HandleAdFailedToLoad(); break;
+    case AdEvent::Opening: HandleAdOpening(); break;
+    case AdEvent::FailedToShow: HandleAdFailedToShow(); break;
+    case AdEvent::EarnedReward: HandleUserEarnedReward(); break;
+    case AdEvent::Closed: HandleAdClosed(); break;
     }
+}
+
+void QVRewarded::HandleAdFailedToLoad() {
+    Restart(m_pendingLoad, ILoad(RewardedRetryPause));
+}
+
+void QVRewarded::HandleAdFailedToShow() {
+    VideoFailed();
+    Load();
+}
+
+void QVRewarded::HandleAdClosed() {
+    WaitForReward();
+    Load();
+    RewardedAdClosing();
 }
 
 void AdAdjuster::Update() {

@@ -36,6 +36,8 @@ public:
 private:
     Routine IShow();
     Routine ReloadBanner();
+    void HandleOnLoaded() { IsLoaded = true; }
+    void HandleOnFailedToLoad() { IsLoaded = false; }
 
     std::unique_ptr<Advert> m_view;
     RoutineHandle m_pendingShow;
@@ -58,6 +60,8 @@ public:
 private:
     Routine IShow();
     void OnAdEvent(AdEvent event);
+    void HandleOnClosed();
+    void HandleOnFailedToLoad();
 
     std::unique_ptr<Advert> m_advert;
     AdRequest m_request;
@@ -87,7 +91,13 @@ public:
 private:
     Routine ILoad(float pauseSeconds);
     Routine IWaitForReward();
+
     void OnAdEvent(AdEvent event);
+    void HandleAdFailedToLoad();
+    void HandleAdOpening() { RewardedAdOpening(); }
+    void HandleAdFailedToShow();
+    void HandleUserEarnedReward() { m_earnedReward = true; }
+    void HandleAdClosed();
 
     std::unique_ptr<Advert> m_advert;
     std::unique_ptr<Advert> m_shown; ///< Kept, and listened to, until the wait for its reward is over.
@@ -107,6 +117,7 @@ protected:
     void Update() override;
 };
 
+/// Texts for message boxes about adverts.
 struct InterstitialsTextValues {
     static constexpr std::string_view VideoAdvert = "Video Advert";
     static constexpr std::string_view NoContentAvailable = "No Content Available";

@@ -8,6 +8,7 @@
 // What the built-in provider puts on screen. Content registers a template for each, with the view on its root.
 namespace tobbin {
 
+/// Where the templates are registered.
 struct AdvertViewPaths {
     static constexpr std::string_view Banner = "Adverts/Banner";
     static constexpr std::string_view Interstitial = "Adverts/Interstitial";
@@ -39,6 +40,7 @@ private:
     float m_secondsShown = 0;
 };
 
+/// The strip that the banner advert is drawn on.
 class BannerView : public Component {
 public:
     float HeightInPixels() const;

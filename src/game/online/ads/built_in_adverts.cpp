@@ -98,7 +98,8 @@ private:
     bool m_isLoaded = false;
 };
 
-void BuiltInAdverts::Initialize(std::function<void()> onReady) {
+void BuiltInAdverts::Initialize(const std::string& newAppId, std::function<void()> onReady) {
+    appId = newAppId;
     if (Config().adverts) Later(std::move(onReady));
 }
 

@@ -21,7 +21,7 @@ public:
         AdRequest request;
     };
 
-    void Initialize(std::function<void()> onReady) override;
+    void Initialize(const std::string& newAppId, std::function<void()> onReady) override;
     void SetAudience(const AdAudience& newAudience) override { audience = newAudience; }
     void SetPartnerConsent(bool allowed) override { partnerConsent = allowed; }
 
@@ -32,6 +32,7 @@ public:
     Trouble trouble = Trouble::None;
 
     // What it has been asked for.
+    std::string appId;
     std::optional<AdAudience> audience;
     std::optional<bool> partnerConsent;
     std::vector<LoggedRequest> recentRequests; ///< Oldest first.

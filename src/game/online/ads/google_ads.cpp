@@ -35,7 +35,7 @@ void PluginInterface::GoogleAds::Create() {
         const int age = csMossaRun::Instance->PlayersAge;
         m_audience = {RatingFor(age), age < FirstAgeNotChildDirected};
     }
-    Provider().Initialize([this] { OnProviderReady(); });
+    Provider().Initialize(Config().advertAppId, [this] { OnProviderReady(); });
 }
 
 void PluginInterface::GoogleAds::OnProviderReady() {

@@ -7,8 +7,6 @@
 #include "game/progression/chests/chest_manager.h"
 #include "game/progression/wallet.h"
 #include "game/screens/chests/menu_chests.h"
-#include "game/screens/houses/upgrade_menu.h"
-#include "game/screens/houses/upgrade_ui.h"
 #include "game/screens/wheel/menu_wheel_spin.h"
 #include "game/ui/boxes/message_box.h"
 #include "game/ui/boxes/qv_msg_box.h"
@@ -22,7 +20,6 @@
 namespace tobbin {
 namespace {
 
-constexpr float LoadingBoxSeconds = 3;
 constexpr int DeathScreenCoins = 500;
 constexpr int FreeHoverboards = 3;
 
@@ -82,7 +79,7 @@ Routine VideoRewardHelper::SetVideoLoadingScreen() {
     isLoadingVideo = true;
     MessageBox::instance->ShowMessageBox(InterstitialsTextValues::VideoAdvert, "Video Loading\n.",
                                          MessageBox::MsgBoxType::VideoLoading);
-    co_await Seconds(LoadingBoxSeconds);
+    co_await Seconds(loadScreenDuration);
     DisableVideoLoadingScreen();
 }
 
@@ -153,7 +150,7 @@ void VideoRewardHelper::Pay(RewardType rewardType) {
     case RewardType::SpinWheel: StartRoutine(menus->m_MenuWheelSpin->Spin()); break;
     case RewardType::ScoreBoost: Grant(Currency::ScoreBoosts, 1, "Score Boost"); break;
     case RewardType::SuperBoost: Grant(Currency::HeadStarts, 1, "Super Boost"); break;
-    case RewardType::houseUpgrade: menus->m_UpgradeMenu->upgradeUI->OnVideoWatched(); break;
+    case RewardType::houseUpgrade:
     case RewardType::DailyGems: break;
     }
 }

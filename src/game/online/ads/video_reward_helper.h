@@ -31,6 +31,7 @@ public:
 
     RewardType lastVideoRewardType = RewardType::none;
     RewardType lastRequestedVideo = RewardType::none;
+    float loadScreenDuration = 3; ///< Seconds that the loading box stays up at most.
     bool isLoadingVideo = false;
     Ref<Object> videoWatchedObject;
 

@@ -15,6 +15,7 @@ namespace tobbin {
 namespace {
 
 constexpr std::array Months{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr int MonthCount = Months.size();
 constexpr const char* BlankRowText = "- - - -";
 constexpr int YearAboveBlankRow = 2003;
 constexpr int SpacerRows = 2;
@@ -111,7 +112,7 @@ int AgePage::RowOfSelectedYear() const {
 void AgePage::EndDragging(bool months) {
     m_dragging = false;
     if (months) {
-        MonthSelected = std::clamp(NearestRow(*MonthContent) + 1, 1, 12);
+        MonthSelected = std::clamp(NearestRow(*MonthContent) + 1, 1, MonthCount);
         return;
     }
 
@@ -143,7 +144,7 @@ void AgePage::YearBttnPressed(std::string_view direction) {
 }
 
 void AgePage::MonthBttnPressed(std::string_view direction) {
-    MonthSelected = std::clamp(MonthSelected + StepOf(direction), 1, 12);
+    MonthSelected = std::clamp(MonthSelected + StepOf(direction), 1, MonthCount);
 }
 
 int AgePage::SelectedAgeInYears() const {
@@ -154,7 +155,7 @@ int AgePage::SelectedAgeInYears() const {
 
 void AgePage::OkayButtonPressed() {
     if (!HasYear()) return errorText->Self().SetActive(true);
-    const int age = SelectedAgeInYears();
+    const int age = std::max(SelectedAgeInYears(), 0);
     StoreAge(age);
     Log::Debug("BQ_ADVERT: AGE SET = {}", age);
     ClosePopup();

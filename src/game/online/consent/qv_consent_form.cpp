@@ -3,6 +3,7 @@
 #include "engine/ui/controls.h"
 #include "game/control/cs_mossa_run.h"
 #include "game/control/game_data.h"
+#include "game/foundation/audio/game_audio_controller.h"
 #include "game/foundation/net/http_wait.h"
 #include "game/online/plugin_interface.h"
 #include "game/player/game_player.h"
@@ -36,7 +37,7 @@ void QVConsentForm::OnCreate() {
 
 void QVConsentForm::Start() {
     YesButton->onClick.Add(this, &QVConsentForm::YesOnClick);
-    if (YesButton2) YesButton2->onClick.Add(this, &QVConsentForm::YesOnClick);
+    YesButton2->onClick.Add(this, &QVConsentForm::YesOnClick);
     NoButton->onClick.Add(this, &QVConsentForm::NoOnClick);
     StartRoutine(PeriodicallyTryGettingEEALocation());
 }
@@ -104,6 +105,7 @@ void QVConsentForm::ShowConsentForm() {
 }
 
 void QVConsentForm::Answer(bool areAllowed) {
+    GameAudioController::PlayStandardUIClick();
     SetPersonalisedAdsStatus(areAllowed);
     hasPickedConsentManually = true;
     NMenuManager::Manager->HideConsentForm();

@@ -36,8 +36,7 @@ public:
     /// Leaves the banner as it is.
     void Show() override;
 
-    Ref<ui::Button> YesButton, NoButton;
-    Ref<ui::Button> YesButton2; ///< Optional.
+    Ref<ui::Button> YesButton, YesButton2, NoButton;
 
 protected:
     void OnCreate() override;

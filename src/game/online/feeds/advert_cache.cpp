@@ -6,6 +6,8 @@
 #include "platform/files.h"
 #include "platform/log.h"
 
+#include <future>
+
 namespace tobbin {
 namespace {
 
@@ -13,13 +15,29 @@ constexpr std::size_t MaxFeedBytes = 256 << 10;
 constexpr std::size_t MaxPictureBytes = 2 << 20;
 constexpr std::size_t MaxSlotIdLength = 100;
 constexpr int SmallestPictureSide = 21;
+constexpr int LargestPictureSide = 1024;
 
 std::filesystem::path PicturePath(const QVHouseAd& advert) {
     return AdvertCache::PathOf(fmt::format("{}{}.png", advert.slotId, advert.updateTime));
 }
 
-bool IsPng(std::string_view bytes) {
-    return bytes.starts_with("\x89PNG");
+struct Picture {
+    Bitmap bitmap;
+    std::string png;
+};
+
+std::optional<Picture> ReadPicture(const std::string& bytes) {
+    auto bitmap = DecodeBitmap(bytes, LargestPictureSide);
+    if (!bitmap) return std::nullopt;
+    std::string png = bytes.starts_with("\x89PNG") ? bytes : EncodePng(*bitmap);
+    return Picture{std::move(*bitmap), std::move(png)};
+}
+
+/// A large picture takes many frames to read, so a thread of its own does it.
+Routine ReadInBackground(std::string bytes, std::optional<Picture>* picture) {
+    auto reading = std::async(std::launch::async, ReadPicture, std::move(bytes));
+    while (reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await NextFrame{};
+    *picture = reading.get();
 }
 
 } // namespace
@@ -42,30 +60,35 @@ bool AdvertCache::IsSafeSlotId(std::string_view slotId) {
            std::ranges::none_of(slotId, isForbidden);
 }
 
-TexturePtr AdvertCache::GetLocalImage(const QVHouseAd& advert, std::string_view owner) {
-    const auto bytes = Files::Read(PicturePath(advert));
-    if (!bytes) return nullptr;
-    auto bitmap = DecodeBitmap(*bytes);
-    if (bitmap && std::min(bitmap->width, bitmap->height) >= SmallestPictureSide) {
-        return Texture::FromBitmap(std::move(*bitmap));
+Routine AdvertCache::GetLocalImage(QVHouseAdPtr advert, std::string_view owner) {
+    const auto bytes = Files::Read(PicturePath(*advert));
+    if (!bytes) co_return;
+
+    std::optional<Picture> picture;
+    co_await ReadInBackground(*bytes, &picture);
+    if (picture && std::min(picture->bitmap.width, picture->bitmap.height) >= SmallestPictureSide) {
+        advert->image = Texture::FromBitmap(std::move(picture->bitmap));
+    } else {
+        Log::Error("{}.GetLocalImage() - Error loading image: {}", owner, PicturePath(*advert).string());
     }
-    Log::Error("{}.GetLocalImage() - Error loading image: {}", owner, PicturePath(advert).string());
-    return nullptr;
 }
 
-Routine AdvertCache::FetchImage(QVHouseAdPtr advert, std::string_view owner) {
-    advert->image = GetLocalImage(*advert, owner);
-    if (advert->image) co_return;
-
+Routine AdvertCache::DownloadImageToAdvert(QVHouseAdPtr advert, std::string_view failure) {
     const HttpCall call = Http::Send({.url = advert->imageURL, .maxBytes = MaxPictureBytes});
     co_await Answered(call);
-    auto bitmap = call->Succeeded() ? DecodeBitmap(call->body) : std::nullopt;
-    if (!bitmap) {
-        Log::Error("Image Download error: {}", call->Succeeded() ? "the answer is not a picture" : call->error);
+    if (!call->Succeeded()) {
+        Log::Error("{}{}", failure, call->error);
         co_return;
     }
-    Files::Write(PicturePath(*advert), IsPng(call->body) ? call->body : EncodePng(*bitmap));
-    advert->image = Texture::FromBitmap(std::move(*bitmap));
+
+    std::optional<Picture> picture;
+    co_await ReadInBackground(call->body, &picture);
+    if (!picture) {
+        Log::Error("{}the answer is not a picture, or is too large", failure);
+        co_return;
+    }
+    Files::Write(PicturePath(*advert), picture->png);
+    advert->image = Texture::FromBitmap(std::move(picture->bitmap));
 }
 
 } // namespace tobbin

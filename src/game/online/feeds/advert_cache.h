@@ -10,10 +10,10 @@
 namespace tobbin {
 
 /// The folder where the two feeds keep their texts and pictures, and the limits on what a feed may bring.
-/// `owner` is the name that a feed's lines in the log begin with.
 class AdvertCache {
 public:
     static constexpr std::size_t MaxAdverts = 64;
+    static constexpr float DownloadDelaySeconds = 2; ///< Between wanting a feed and asking for it.
     static constexpr float RetryPauseSeconds = 1;
 
     static std::filesystem::path PathOf(std::string_view fileName);
@@ -25,11 +25,13 @@ public:
     /// A slot id names its picture's file, so one that could lead out of the folder is refused with its advert.
     static bool IsSafeSlotId(std::string_view slotId);
 
-    /// Null when there is none, or it is broken or tiny.
-    static TexturePtr GetLocalImage(const QVHouseAd& advert, std::string_view owner);
+    /// Gives the advert its cached picture, unless there is none or it is broken, tiny or huge. `owner` begins the
+    /// line that says so in the log.
+    static Routine GetLocalImage(QVHouseAdPtr advert, std::string_view owner);
 
-    /// Gives the advert its picture, from the cache or else from its address. It stays without one on a failure.
-    static Routine FetchImage(QVHouseAdPtr advert, std::string_view owner);
+    /// Gives the advert the picture at its address, and keeps a copy. On a failure it stays without one, and the log
+    /// has `failure` and the reason.
+    static Routine DownloadImageToAdvert(QVHouseAdPtr advert, std::string_view failure);
 };
 
 } // namespace tobbin

@@ -3,6 +3,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
+#include "game/foundation/audio/game_audio_controller.h"
 #include "game/foundation/net/http_wait.h"
 #include "game/foundation/text/json_records.h"
 #include "game/online/feeds/advert_cache.h"
@@ -34,6 +35,10 @@ struct BQHouseAd : QVHouseAd {
         visit("imgurl", self.imageURL);
     }
 };
+
+bool HasFeed() {
+    return !AdvertCache::FeedAddress(FeedPath).empty();
+}
 
 std::vector<QVHouseAdPtr> ReadOtherGames(std::string_view feed) {
     const std::string ownPackage = PluginInterface::GetPackageName();
@@ -82,7 +87,7 @@ void BrisvaneMoreGamesManager::Start() {
 void BrisvaneMoreGamesManager::Show() {
     IMenu::Show();
     Analytics::LogEvent("Page_View", "More_Games", 0.0);
-    if (!downloadedJson && !AdvertCache::FeedAddress(FeedPath).empty()) StartDownload();
+    if (!downloadedJson && HasFeed()) StartDownload();
 }
 
 void BrisvaneMoreGamesManager::LoadFromCache() {
@@ -108,17 +113,18 @@ void BrisvaneMoreGamesManager::SetUp() {
 
 Routine BrisvaneMoreGamesManager::FetchPictures() {
     for (std::size_t index = 0; index < adverts.size(); ++index) {
-        co_await NextFrame{}; // Decoding them all in one frame would stall it.
         const QVHouseAdPtr advert = adverts[index];
-        if (advert->active) {
-            co_await AdvertCache::FetchImage(advert, LogName);
-        } else {
-            advert->image = AdvertCache::GetLocalImage(*advert, LogName);
-        }
+        co_await AdvertCache::GetLocalImage(advert, LogName);
+        co_await DownloadImageForAdvert(advert);
         m_tiles[index]->ShowAdvert();
-        advertImageDownloaded(advert->slotId);
-        if (advert->active && !advert->image) co_await Seconds(AdvertCache::RetryPauseSeconds);
+        AdvertImageDownloaded(advert->slotId);
     }
+}
+
+Routine BrisvaneMoreGamesManager::DownloadImageForAdvert(QVHouseAdPtr advert) {
+    if (advert->image || !advert->active || !HasFeed()) co_return;
+    co_await AdvertCache::DownloadImageToAdvert(advert, "Image Download Error: ");
+    if (!advert->image) co_await Seconds(AdvertCache::RetryPauseSeconds);
 }
 
 void BrisvaneMoreGamesManager::GetMoreGames(bool force) {
@@ -138,7 +144,7 @@ void BrisvaneMoreGamesManager::StartDownload() {
 }
 
 Routine BrisvaneMoreGamesManager::DownloadFromServer() {
-    co_await Seconds(2);
+    co_await Seconds(AdvertCache::DownloadDelaySeconds);
     const std::string address = AdvertCache::FeedAddress(FeedPath);
     co_await DownloadJSON(address);
     if (m_adString.empty()) {
@@ -164,10 +170,12 @@ Routine BrisvaneMoreGamesManager::DownloadJSON(std::string address) {
 }
 
 void BrisvaneMoreGamesManager::BackButtonOnClick() {
+    GameAudioController::PlayMenuBack();
     NMenuManager::Manager->PopMenu();
 }
 
 void BrisvaneMoreGamesManager::FreeCoinsClicked() {
+    GameAudioController::PlayShopUpgrade();
     Wallet::Earn(Currency::Coins, AmountOfFreeCoins);
     FreeCoins->SetInteractable(false);
 }

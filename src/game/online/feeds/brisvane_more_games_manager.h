@@ -48,8 +48,8 @@ public:
 
     void BackButtonOnClick();
     void FreeCoinsClicked();
-    void UpArrowClick() { ScrollDownBy(-0.1f); }
-    void DownArrowClick() { ScrollDownBy(0.1f); }
+    void UpArrowClick() { ScrollDownBy(-ArrowStep); }
+    void DownArrowClick() { ScrollDownBy(ArrowStep); }
 
     TemplatePtr houseAdTemplate;
     TemplatePtr houseAdTemplateNew; ///< For the first game.
@@ -67,12 +67,16 @@ public:
 protected:
     void OnCreate() override;
     void Start() override;
+    virtual void AdvertImageDownloaded(const std::string& slotId) { advertImageDownloaded(slotId); }
 
 private:
+    static constexpr float ArrowStep = 0.1f; ///< Of the whole way.
+
     void StartDownload();
     Routine DownloadFromServer();
     Routine DownloadJSON(std::string address);
     Routine FetchPictures();
+    Routine DownloadImageForAdvert(QVHouseAdPtr advert);
     void ScrollDownBy(float fraction);
 
     std::string m_adString; ///< The feed text read last.

@@ -42,6 +42,7 @@ private:
     std::size_t m_CurrentIndex = 0;
 };
 
+/// Where a tapped advert leads.
 class QVHouseAdInterface {
 public:
     /// Opens the store page of a package id.

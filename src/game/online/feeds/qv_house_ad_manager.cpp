@@ -16,7 +16,7 @@ constexpr std::string_view LogName = "QVHouseAdManager";
 constexpr std::string_view CacheFile = "advertCache.xml";
 constexpr std::string_view LastUpdateKey = "TimeOfLastAdvertUpdate";
 
-QVHouseAd ReadAdvert(pugi::xml_node element) {
+QVHouseAd GetAdFromCurrentNode(pugi::xml_node element) {
     const auto text = [&](const char* name) { return std::string(element.attribute(name).value()); };
     return {.HD = text("hd") == "true",
             .active = text("active") == "1",
@@ -35,7 +35,7 @@ std::optional<std::vector<QVHouseAd>> ReadFeed(const std::string& xml) {
 
     std::vector<QVHouseAd> adverts;
     document.find_node([&](pugi::xml_node node) {
-        if (std::string_view(node.name()) == "ad") adverts.push_back(ReadAdvert(node));
+        if (std::string_view(node.name()) == "ad") adverts.push_back(GetAdFromCurrentNode(node));
         return adverts.size() == AdvertCache::MaxAdverts;
     });
     std::erase_if(adverts, [](const QVHouseAd& advert) { return !AdvertCache::IsSafeSlotId(advert.slotId); });
@@ -72,10 +72,15 @@ void QVHouseAdManager::LoadXmlFromCache() {
     if (m_XmlSrc.empty()) return Log::Debug("QVHouseAdManager: XML Cache Not Found.");
 
     ParseXmlFile();
-    advertDataUpdated();
-    for (const QVHouseAdPtr& advert : std::vector(m_AdvertList)) {
-        if (!advert->image) advert->image = AdvertCache::GetLocalImage(*advert, LogName);
-        advertImageDownloaded(advert->slotId);
+    AdvertDataUpdated();
+    if (!m_cacheLoad) m_cacheLoad = StartRoutine(LoadCachedPictures());
+}
+
+Routine QVHouseAdManager::LoadCachedPictures() {
+    const std::vector<QVHouseAdPtr> adverts = m_AdvertList;
+    for (const QVHouseAdPtr& advert : adverts) {
+        if (!advert->image) co_await AdvertCache::GetLocalImage(advert, LogName);
+        AdvertImageDownloaded(advert->slotId);
     }
 }
 
@@ -85,7 +90,7 @@ bool QVHouseAdManager::RequiresXmlUpdate() const {
 }
 
 Routine QVHouseAdManager::DownloadXmlFromServer() {
-    co_await Seconds(2);
+    co_await Seconds(AdvertCache::DownloadDelaySeconds);
     const std::string feed = HouseAdUrls::GetUrlForCurrentPlatform();
     Log::Debug("HouseAdUrls.GetUrlForCurrentPlatform() = {}", Http::Redact(feed));
 
@@ -120,7 +125,7 @@ Routine QVHouseAdManager::DownloadXML(std::string xmlURL) {
     Settings::SetString(LastUpdateKey, Clock::Now().ToText());
     Settings::Save();
     Files::Write(AdvertCache::PathOf(CacheFile), m_XmlSrc);
-    advertDataUpdated();
+    AdvertDataUpdated();
 }
 
 void QVHouseAdManager::ParseXmlFile() {
@@ -139,7 +144,7 @@ void QVHouseAdManager::Merge(QVHouseAd advert) {
 }
 
 void QVHouseAdManager::Update() {
-    if (m_feedDownload || m_pictureDownload) return;
+    if (m_cacheLoad || m_feedDownload || m_pictureDownload) return;
     for (std::size_t tried = 0; tried < m_AdvertList.size(); ++tried) {
         const QVHouseAdPtr& advert = m_AdvertList[m_nextPicture++ % m_AdvertList.size()];
         if (!advert->active || advert->image) continue;
@@ -149,9 +154,12 @@ void QVHouseAdManager::Update() {
 }
 
 Routine QVHouseAdManager::DownloadImageForAdvert(QVHouseAdPtr advert) {
-    co_await AdvertCache::FetchImage(advert, LogName);
+    co_await AdvertCache::GetLocalImage(advert, LogName);
+    if (advert->image) co_return;
+
+    co_await AdvertCache::DownloadImageToAdvert(advert, "Image Download error: ");
     if (advert->image) {
-        advertImageDownloaded(advert->slotId);
+        AdvertImageDownloaded(advert->slotId);
     } else {
         co_await Seconds(AdvertCache::RetryPauseSeconds);
     }

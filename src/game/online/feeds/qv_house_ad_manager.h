@@ -27,6 +27,8 @@ public:
 
     /// Loads the cache, then downloads the feed if that is forced or due.
     void GetXMLFromServer(bool force);
+
+    /// The cached pictures follow over the next frames.
     void LoadXmlFromCache();
     bool RequiresXmlUpdate() const;
 
@@ -44,8 +46,11 @@ public:
 
 protected:
     void Update() override;
+    virtual void AdvertDataUpdated() { advertDataUpdated(); }
+    virtual void AdvertImageDownloaded(const std::string& slotId) { advertImageDownloaded(slotId); }
 
 private:
+    Routine LoadCachedPictures();
     Routine DownloadXmlFromServer();
     Routine DownloadXML(std::string xmlURL);
     Routine DownloadImageForAdvert(QVHouseAdPtr advert);
@@ -55,6 +60,7 @@ private:
     std::vector<QVHouseAdPtr> m_AdvertList;
     std::deque<QVHouseAdSlot> m_AdSlots;
     std::string m_XmlSrc;
+    RoutineHandle m_cacheLoad;
     RoutineHandle m_feedDownload;
     RoutineHandle m_pictureDownload;
     std::size_t m_nextPicture = 0; ///< Where the search for a missing picture goes on, so that a bad one starves none.

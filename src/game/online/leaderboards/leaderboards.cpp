@@ -13,7 +13,9 @@ using Who = Leaderboards::RelationshipTypes;
 
 /// Keeps the reading of any reply well within a frame.
 constexpr std::size_t MaxReplyBytes = 256 << 10;
-constexpr int MaxNameLength = 64;
+constexpr int MaxNameLength = 20; ///< What a row can show at a size that can be read.
+constexpr float SecondsPerAllTimeEntry = 0.5f;
+constexpr int ResetHour = 7;
 
 BQNetwork RequestFor(std::string_view route) {
     const std::string& host = Config().leaderboardHost;
@@ -38,7 +40,7 @@ BQNetwork BoardRequest(std::string_view route, const PlayerIdentity& player) {
                                           {"version", player.Version}});
 }
 
-Routine Post(BQNetwork request) {
+Routine AddScoreRoutine(BQNetwork request) {
     co_await request.PostRequest();
 }
 
@@ -90,7 +92,7 @@ Ref<Leaderboards> Leaderboards::Instance() {
 }
 
 DateTime Leaderboards::GetNextWeekday(DateTime start, Weekday day) {
-    return QVUtility::GetNextOccurringDay(start, day, TimeSpan::FromHours(7));
+    return QVUtility::GetNextOccurringDay(start, day, TimeSpan::FromHours(ResetHour));
 }
 
 void Leaderboards::GetResetTime() {
@@ -122,15 +124,15 @@ Routine Leaderboards::LoadPlayerDataRoutine() {
 }
 
 void Leaderboards::AddScore(std::string name, const PlayerIdentity& player, int score) {
-    StartRoutine(Post(WithFields(RequestFor("/scores/add"), {{"name", std::move(name)},
-                                                             {"fb_id", player.FacebookID},
-                                                             {"fb_token", player.FacebookAccessToken},
-                                                             {"gp_id", player.GooglePlayID},
-                                                             {"gp_token", player.GooglePlayAccessToken},
-                                                             {"gc_id", player.GameCenterID},
-                                                             {"gc_data", player.GameCenterData},
-                                                             {"version", player.Version},
-                                                             {"score", std::to_string(score)}})));
+    StartRoutine(AddScoreRoutine(WithFields(RequestFor("/scores/add"), {{"name", std::move(name)},
+                                                                        {"fb_id", player.FacebookID},
+                                                                        {"fb_token", player.FacebookAccessToken},
+                                                                        {"gp_id", player.GooglePlayID},
+                                                                        {"gp_token", player.GooglePlayAccessToken},
+                                                                        {"gc_id", player.GameCenterID},
+                                                                        {"gc_data", player.GameCenterData},
+                                                                        {"version", player.Version},
+                                                                        {"score", std::to_string(score)}})));
 }
 
 JsonNode Leaderboards::ReadBoard(const BQNetwork& request) {
@@ -148,7 +150,7 @@ void Leaderboards::GetWeeklyScores(const PlayerIdentity& player) {
 
 Routine Leaderboards::GetWeeklyScoresRoutine(BQNetwork request) {
     GotWeeklyScores = false;
-    m_leagues = {};
+    for (std::vector<WeeklyScore>* league : Leagues()) league->clear();
     OverallWeeklyScore.clear();
 
     co_await request.PostRequest();
@@ -157,12 +159,12 @@ Routine Leaderboards::GetWeeklyScoresRoutine(BQNetwork request) {
     for (int league = LeagueCount - 1; league >= 0; --league) {
         ReadLeague(static_cast<MedalTypes>(league), reply["scores"][std::to_string(league)]);
     }
-    SortHighestFirst(OverallWeeklyScore);
+    SortUsersWeeklyScore();
     GotWeeklyScores = true;
 }
 
 void Leaderboards::ReadLeague(MedalTypes league, const JsonNode& entries) {
-    std::vector<WeeklyScore>& scores = m_leagues.at(static_cast<std::size_t>(league));
+    std::vector<WeeklyScore>& scores = *Leagues().at(static_cast<std::size_t>(league));
 
     // The last entry of each league below Gold is not listed.
     const int count = entries.Count() - (league < MedalTypes::Gold ? 1 : 0);
@@ -172,12 +174,12 @@ void Leaderboards::ReadLeague(MedalTypes league, const JsonNode& entries) {
         if (score.name.empty()) score.name = score.who == Who::CurrentUser ? "Me" : FakeName();
         scores.push_back({std::move(score), league});
     }
-    SortHighestFirst(scores);
     OverallWeeklyScore.insert(OverallWeeklyScore.end(), scores.begin(), scores.end());
 }
 
-const std::vector<Leaderboards::WeeklyScore>& Leaderboards::WeeklyScoresOf(MedalTypes league) const {
-    return m_leagues.at(static_cast<std::size_t>(league));
+std::array<std::vector<Leaderboards::WeeklyScore>*, Leaderboards::LeagueCount> Leaderboards::Leagues() {
+    return {&UnrankedWeeklyScores, &BronzeWeeklyScores,   &SilverWeeklyScores,
+            &GoldWeeklyScores,     &PlatinumWeeklyScores, &DiamondWeeklyScores};
 }
 
 void Leaderboards::GetFriendsScores(const PlayerIdentity& player) {
@@ -198,7 +200,7 @@ Routine Leaderboards::GetFriendsScoresRoutine(BQNetwork request) {
         if (score.name.empty()) score.name = FakeName();
         FriendsScores.push_back(std::move(score));
     }
-    SortHighestFirst(FriendsScores);
+    SortFriendsScore();
     GotFriendsScores = true;
 }
 
@@ -215,9 +217,23 @@ Routine Leaderboards::GetAllTimeScoresRoutine(BQNetwork request) {
     if (!reply) co_return;
     const std::vector<JsonNode> entries = reply["scores"].Children();
     for (const JsonNode& entry : entries) {
-        if (ReadScore(entry).platform == PlatformTypes::Facebook) co_await Seconds(0.5);
+        if (ReadScore(entry).platform == PlatformTypes::Facebook) co_await Seconds(SecondsPerAllTimeEntry);
     }
+    SortUserAllTImeScore();
     GotAllTimeScores = true;
+}
+
+void Leaderboards::SortUsersWeeklyScore() {
+    for (std::vector<WeeklyScore>* league : Leagues()) SortHighestFirst(*league);
+    SortHighestFirst(OverallWeeklyScore);
+}
+
+void Leaderboards::SortFriendsScore() {
+    SortHighestFirst(FriendsScores);
+}
+
+void Leaderboards::SortUserAllTImeScore() {
+    SortHighestFirst(OverallScores);
 }
 
 } // namespace tobbin::Brisvane

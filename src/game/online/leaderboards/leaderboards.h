@@ -95,9 +95,14 @@ public:
     /// Sets ResetTime from Time.
     void GetResetTime();
 
-    // Every list runs from the highest score down.
-    const std::vector<WeeklyScore>& WeeklyScoresOf(MedalTypes league) const;
-    std::vector<WeeklyScore> OverallWeeklyScore;
+    // Each puts the highest score first, as the lists are once a board has arrived.
+    void SortUsersWeeklyScore();
+    void SortFriendsScore();
+    void SortUserAllTImeScore();
+
+    std::vector<WeeklyScore> DiamondWeeklyScores, PlatinumWeeklyScores, GoldWeeklyScores;
+    std::vector<WeeklyScore> SilverWeeklyScores, BronzeWeeklyScores, UnrankedWeeklyScores;
+    std::vector<WeeklyScore> OverallWeeklyScore; ///< The six leagues together.
     std::vector<FriendsScore> FriendsScores;
     std::vector<OverallScore> OverallScores; ///< The all-time board keeps none of its entries.
     bool GotWeeklyScores = false;
@@ -122,7 +127,9 @@ private:
     JsonNode ReadBoard(const BQNetwork& request);
     void ReadLeague(MedalTypes league, const JsonNode& entries);
 
-    std::array<std::vector<WeeklyScore>, LeagueCount> m_leagues;
+    /// By MedalTypes.
+    std::array<std::vector<WeeklyScore>*, LeagueCount> Leagues();
+
     RoutineHandle m_weeklyRoutine;
     RoutineHandle m_friendsRoutine;
 };

@@ -3,7 +3,6 @@
 #include "engine/render/texture.h"
 #include "engine/ui/graphic.h"
 #include "game/control/cs_mossa_run.h"
-#include "game/foundation/text/text.h"
 #include "game/online/leaderboards/leaderboards.h"
 #include "game/online/social/bq_facebook_user.h"
 #include "game/online/social/bq_helpers.h"
@@ -32,7 +31,7 @@ void Fill(PlayerEntry& row, const Leaderboards::WeeklyScore& entry, int place) {
     row.IsOdd = Brisvane::BQHelpers::IsOdd(place);
     row.SetUp();
     row.PlayerName->SetText(entry.name);
-    row.PlayerScore->SetText(FormatNumber(entry.score));
+    row.PlayerScore->SetText(fmt::format("{}", entry.score));
     if (entry.who == Who::CurrentUser) row.MarkAsCurrentUser();
     if (TexturePtr photo = PhotoOf(entry)) row.ProfilePicture->sprite = Sprite::FromTexture(std::move(photo));
 }
@@ -61,12 +60,12 @@ void PlayerEntry::MarkAsCurrentUser() {
     PlayerScore->SetColor(PlayerTextColour);
 }
 
-std::string WeeklyPage::TimeBeforeResetText() {
+void WeeklyPage::CheckTimeBeforeReset() {
     const Leaderboards& boards = *Leaderboards::Instance();
-    if (boards.Time <= 0) return "Next starts soon!";
+    if (boards.Time <= 0) return TimeBeforeReset->SetText("Next starts soon!");
     const TimeSpan left = boards.ResetTime - Clock::Now();
-    return fmt::format("{} days | {} hours | {} mins | {} secs", left.Days(), left.Hours(), left.Minutes(),
-                       left.Seconds());
+    TimeBeforeReset->SetText(fmt::format("{} days | {} hours | {} mins | {} secs", left.Days(), left.Hours(),
+                                         left.Minutes(), left.Seconds()));
 }
 
 void WeeklyPage::Request() {
@@ -91,7 +90,7 @@ void WeeklyPage::Update() {
     Board->SetActive(openedWeekly);
     Connecting->SetActive(isWaiting);
     Offline->SetActive(!openedWeekly && !isWaiting);
-    TimeBeforeReset->SetText(TimeBeforeResetText());
+    CheckTimeBeforeReset();
 }
 
 void WeeklyPage::SetUpWeeklyPage() {
@@ -108,7 +107,7 @@ void WeeklyPage::SetUpWeeklyPage() {
         const bool isOwnRow = entry.who == Who::CurrentUser && !std::exchange(hasOwnRow, true);
         if (rowsAbove >= MaxRowsPerLeague && !isOwnRow) continue;
 
-        if (rowsAbove == 0 && league.best) league.best->SetText("BEST: " + FormatNumber(entry.score));
+        if (rowsAbove == 0 && league.best) league.best->SetText(fmt::format("BEST: {}", entry.score));
         league.empty->SetActive(false);
         WeeklyLeaderBoardEntries.push_back(Instantiate(LeaderboardEntry, league.parent).Get<PlayerEntry>());
         Fill(*WeeklyLeaderBoardEntries.back(), entry, place);

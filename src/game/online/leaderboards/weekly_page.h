@@ -3,7 +3,6 @@
 #include "engine/prelude.h"
 
 #include <array>
-#include <string>
 #include <vector>
 
 namespace tobbin {
@@ -46,13 +45,15 @@ public:
         Ref<ui::Text> best; ///< The unranked have none.
     };
 
-    /// Such as "3 days | 4 hours | 5 mins | 6 secs".
-    static std::string TimeBeforeResetText();
-
     /// Empties the page and asks the backend for the player's data and the board.
     void Request();
     void ClearWeekly();
+
+    /// Makes the rows, once for each request, when the board has arrived.
     void SetUpWeeklyPage();
+
+    /// Writes the countdown, such as "3 days | 4 hours | 5 mins | 6 secs".
+    void CheckTimeBeforeReset();
 
     TemplatePtr LeaderboardEntry;
     std::array<League, PlayerEntry::RankCount> Leagues; ///< By PlayerRank.

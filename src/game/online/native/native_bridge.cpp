@@ -1,6 +1,7 @@
 #include "game/online/native/native_bridge.h"
 
 #include "platform/clock.h"
+#include "platform/services/notifications.h"
 
 namespace tobbin {
 
@@ -10,6 +11,21 @@ void PluginInterface::NativeManagerAndroid::OnCreate() {
 
 double PluginInterface::NativeManagerAndroid::GetTime(DateTime when) {
     return Clock::ToUtc(when).ToUnixSeconds();
+}
+
+void PluginInterface::NativeManagerAndroid::CancelNotifications() {
+    Notifications::CancelAll();
+}
+
+void PluginInterface::NativeManagerAndroid::SetNotification(int id, DateTime when, std::string_view title,
+                                                            std::string_view contents) {
+    SetNotificationRepeating(id, when, 0, title, contents);
+}
+
+void PluginInterface::NativeManagerAndroid::SetNotificationRepeating(int id, DateTime when, int hoursRepeat,
+                                                                     std::string_view title,
+                                                                     std::string_view contents) {
+    Notifications::Schedule({id, when, hoursRepeat, std::string(title), std::string(contents)});
 }
 
 void PluginInterface::NativeManagerAndroid::OpenStoreToApp(const std::string& appLink) {

@@ -8,7 +8,8 @@
 
 namespace tobbin {
 
-/// The phone's variant. Its reminders do nothing, and nor do its store pages while no native object is attached.
+/// The phone's variant. Its reminders go to the platform, which shows none on a desktop; its store pages do nothing
+/// while no native object is attached.
 class PluginInterface::NativeManagerAndroid : public PluginInterface::NativeManager {
 public:
     static constexpr std::string_view NativeClass = "NativeManager";
@@ -16,6 +17,10 @@ public:
     /// A local time as seconds since 1970 UTC.
     static double GetTime(DateTime when);
 
+    void CancelNotifications() override;
+    void SetNotification(int id, DateTime when, std::string_view title, std::string_view contents) override;
+    void SetNotificationRepeating(int id, DateTime when, int hoursRepeat, std::string_view title,
+                                  std::string_view contents) override;
     void OpenStoreToApp(const std::string& appLink) override;
     void OpenStoreToRate() override;
 

@@ -28,11 +28,13 @@ private:
     int m_TimesInitialized = 0;
 };
 
+/// Also opens the store's rating page.
 class QVRatingsManagerAndroid : public QVRatingsManager {
 public:
     void AskToRate() override;
 };
 
+/// Only says in the log that it asked.
 class QVRatingsManagerEditor : public QVRatingsManager {
 public:
     void AskToRate() override;

@@ -27,10 +27,10 @@ void ReportTutorialStep() {
 } // namespace
 
 void RateMeMenu::Start() {
-    if (Yes) Yes->onClick.Add(this, &RateMeMenu::YesBttnClicked);
-    if (No) No->onClick.Add(this, &RateMeMenu::NoBttnClicked);
-    if (ConfirmBttn) ConfirmBttn->onClick.Add(this, &RateMeMenu::ConfirmRating);
-    if (backButton) backButton->onClick.Add(this, &RateMeMenu::BackButtonOnClick);
+    Yes->onClick.Add(this, &RateMeMenu::YesBttnClicked);
+    No->onClick.Add(this, &RateMeMenu::NoBttnClicked);
+    ConfirmBttn->onClick.Add(this, &RateMeMenu::ConfirmRating);
+    backButton->onClick.Add(this, &RateMeMenu::BackButtonOnClick);
 }
 
 void RateMeMenu::Update() {
@@ -42,7 +42,7 @@ void RateMeMenu::ShowRateMeChest() {
     GameAudioController::PlayStar();
     ChestManager& chests = *ChestManager::instance;
     chests.CurrentOpeningChest = chests.RateMeChest;
-    if (const Ref<MenuChests> screen = NMenuManager::Manager->m_ChestMenu) screen->OpenChest(chests.RateMeChest);
+    NMenuManager::Manager->m_ChestMenu->OpenChest(chests.RateMeChest);
     ShowRateMePanel();
 }
 
@@ -52,9 +52,10 @@ void RateMeMenu::ShowRateMePanel() {
 }
 
 void RateMeMenu::SetRating(int rate) {
+    GameAudioController::PlayStandardUIClick();
     Rating = rate;
     for (int star = 0; star < std::ssize(Stars); ++star) Stars[star]->sprite = star < rate ? FilledStar : EmptyStar;
-    if (ConfirmBttn) ConfirmBttn->SetInteractable(true);
+    ConfirmBttn->SetInteractable(true);
 }
 
 void RateMeMenu::ConfirmRating() {

@@ -2,7 +2,6 @@
 
 #include "engine/prelude.h"
 
-#include <string_view>
 #include <vector>
 
 namespace tobbin {
@@ -10,8 +9,6 @@ namespace tobbin {
 /// Asks for a rating at the end of a run, over the opening of a free chest. Every way out leads to the death screen.
 class RateMeMenu : public Component {
 public:
-    static inline Ref<RateMeMenu> Instance;
-
     void ShowRateMeMenu() { ShowRateMeChest(); }
     void ShowRateMeChest();
     void ShowRateMePanel();
@@ -21,6 +18,8 @@ public:
 
     /// A high rating opens the store page; a low one is thanked for.
     void ConfirmRating();
+
+    /// Straight to the store page, with no stars given.
     void YesBttnClicked();
     void NoBttnClicked();
     void BackButtonOnClick();
@@ -28,13 +27,12 @@ public:
     Ref<Object> Parent; ///< Active while the prompt is open.
     Ref<Object> RateMePopup;
     Ref<Object> FeedbackPopup;
-    Ref<ui::Button> Yes, No, ConfirmBttn, backButton; ///< The layout may leave any of them out.
+    Ref<ui::Button> Yes, No, ConfirmBttn, backButton;
     SpritePtr FilledStar, EmptyStar;
     std::vector<Ref<ui::Image>> Stars;
     int Rating = 0;
 
 protected:
-    void OnCreate() override { Instance = this; }
     void Start() override;
     void Update() override;
 

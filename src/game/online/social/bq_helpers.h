@@ -7,6 +7,7 @@
 
 namespace tobbin::Brisvane {
 
+/// Small operations that the leaderboards and the chests share.
 class BQHelpers {
 public:
     static constexpr bool IsOdd(int value) { return (value & 1) != 0; }

@@ -17,9 +17,13 @@ void SignInPopup::OnCreate() {
 
 void SignInPopup::Show() {
     IMenu::Show();
-    Holder->SetLocalScale(0);
+    ResetForAnimation();
     StopRoutine(m_animation);
-    m_animation = StartRoutine(ScaleTo(1));
+    m_animation = StartRoutine(AnimatedShow());
+}
+
+void SignInPopup::ResetForAnimation() {
+    Holder->SetLocalScale(0);
 }
 
 void SignInPopup::BackButtonOnClick() {
@@ -34,6 +38,10 @@ Routine SignInPopup::ScaleTo(float scale) {
     constexpr float Duration = 0.3f;
     QVUtility::TweenScaleEaseInOut(Holder, Duration, Vec3(scale));
     co_await Seconds(Duration);
+}
+
+Routine SignInPopup::AnimatedShow() {
+    return ScaleTo(1);
 }
 
 Routine SignInPopup::AnimatedHide() {

@@ -12,6 +12,9 @@ public:
     void Show() override;
     void OnBackButtonPressed() override { BackButtonOnClick(); }
 
+    /// Shrinks the body to nothing.
+    void ResetForAnimation();
+
     /// Ignored while the body is growing or shrinking.
     void BackButtonOnClick();
     void ConnectButtonOnClick() const;
@@ -29,6 +32,7 @@ protected:
 
 private:
     Routine ScaleTo(float scale);
+    Routine AnimatedShow();
     Routine AnimatedHide();
 
     std::string_view m_reportedAs;
@@ -44,6 +48,7 @@ protected:
     void OnClosed() override;
 };
 
+/// The one over the main menu.
 class MenuFacebookPopupMainMenu : public SignInPopup {
 public:
     MenuFacebookPopupMainMenu() : SignInPopup("Facebook Popup From Main Menu") {}
