@@ -61,11 +61,11 @@ bool AdvertCache::IsSafeSlotId(std::string_view slotId) {
 }
 
 Routine AdvertCache::GetLocalImage(QVHouseAdPtr advert, std::string_view owner) {
-    const auto bytes = Files::Read(PicturePath(*advert));
+    auto bytes = Files::Read(PicturePath(*advert));
     if (!bytes) co_return;
 
     std::optional<Picture> picture;
-    co_await ReadInBackground(*bytes, &picture);
+    co_await ReadInBackground(std::move(*bytes), &picture);
     if (picture && std::min(picture->bitmap.width, picture->bitmap.height) >= SmallestPictureSide) {
         advert->image = Texture::FromBitmap(std::move(picture->bitmap));
     } else {

@@ -4,50 +4,18 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "game/control/game_data.h"
-#include "game/foundation/qv_utility.h"
 #include "game/ui/n_menu_manager.h"
 #include "platform/services/analytics.h"
 
 namespace tobbin {
 
 void SignInPopup::OnCreate() {
-    CloseButton->onClick.Add(this, &SignInPopup::BackButtonOnClick);
+    ScalingPopup::OnCreate();
     ConnectButton->onClick.Add(this, &SignInPopup::ConnectButtonOnClick);
-}
-
-void SignInPopup::Show() {
-    IMenu::Show();
-    ResetForAnimation();
-    StopRoutine(m_animation);
-    m_animation = StartRoutine(AnimatedShow());
-}
-
-void SignInPopup::ResetForAnimation() {
-    Holder->SetLocalScale(0);
-}
-
-void SignInPopup::BackButtonOnClick() {
-    if (!m_animation && IsPanelShowing()) m_animation = StartRoutine(AnimatedHide());
 }
 
 void SignInPopup::ConnectButtonOnClick() const {
     Analytics::LogEvent("Facebook", "Login", m_reportedAs);
-}
-
-Routine SignInPopup::ScaleTo(float scale) {
-    constexpr float Duration = 0.3f;
-    QVUtility::TweenScaleEaseInOut(Holder, Duration, Vec3(scale));
-    co_await Seconds(Duration);
-}
-
-Routine SignInPopup::AnimatedShow() {
-    return ScaleTo(1);
-}
-
-Routine SignInPopup::AnimatedHide() {
-    co_await ScaleTo(0);
-    NMenuManager::Manager->PopMenu();
-    OnClosed();
 }
 
 void MenuFacebookPopup::OnClosed() {

@@ -1,42 +1,25 @@
 #pragma once
 
-#include "game/ui/i_menu.h"
+#include "game/screens/popups/scaling_popup.h"
 
 #include <string_view>
 
 namespace tobbin {
 
 /// Invites the player to connect a social-network account. With no sign-in behind it, connecting is only reported.
-class SignInPopup : public IMenu {
+class SignInPopup : public ScalingPopup {
 public:
-    void Show() override;
-    void OnBackButtonPressed() override { BackButtonOnClick(); }
-
-    /// Shrinks the body to nothing.
-    void ResetForAnimation();
-
-    /// Ignored while the body is growing or shrinking.
-    void BackButtonOnClick();
     void ConnectButtonOnClick() const;
 
-    Ref<ui::Button> CloseButton, ConnectButton;
-    Ref<Object> Holder; ///< The body.
+    Ref<ui::Button> ConnectButton;
 
 protected:
     explicit SignInPopup(std::string_view reportedAs) : m_reportedAs(reportedAs) {}
 
     void OnCreate() override;
 
-    /// Once it has been taken off the stack.
-    virtual void OnClosed() {}
-
 private:
-    Routine ScaleTo(float scale);
-    Routine AnimatedShow();
-    Routine AnimatedHide();
-
     std::string_view m_reportedAs;
-    RoutineHandle m_animation;
 };
 
 /// The one at the end of a run: it leads on to the new-best screen or the death screen.

@@ -12,9 +12,13 @@ void ScalingPopup::OnCreate() {
 
 void ScalingPopup::Show() {
     IMenu::Show();
-    Holder->SetLocalScale(0);
+    ResetForAnimation();
     StopRoutine(m_animation);
-    m_animation = StartRoutine(ScaleTo(1));
+    m_animation = StartRoutine(AnimatedShow());
+}
+
+void ScalingPopup::ResetForAnimation() {
+    Holder->SetLocalScale(0);
 }
 
 void ScalingPopup::BackButtonOnClick() {
@@ -30,6 +34,7 @@ Routine ScalingPopup::ScaleTo(float scale) {
 Routine ScalingPopup::AnimatedHide() {
     co_await ScaleTo(0);
     NMenuManager::Manager->PopMenu();
+    OnClosed();
 }
 
 } // namespace tobbin

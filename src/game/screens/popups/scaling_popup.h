@@ -13,14 +13,21 @@ public:
     void Show() override;
     void OnBackButtonPressed() override { BackButtonOnClick(); }
 
+    /// Shrinks the body to nothing.
+    void ResetForAnimation();
+
     /// Ignored while the body is growing or shrinking.
     virtual void BackButtonOnClick();
 
 protected:
     void OnCreate() override;
 
+    /// Once it has been taken off the stack.
+    virtual void OnClosed() {}
+
 private:
     Routine ScaleTo(float scale);
+    Routine AnimatedShow() { return ScaleTo(1); }
     Routine AnimatedHide();
 
     RoutineHandle m_animation;
