@@ -79,6 +79,13 @@ TEST_F(Feeds, AHostileFeedReachesNothingOutsideTheCacheAndStarvesNoPicture) {
     EXPECT_EQ(Files::Read("HouseAds/advertCache.xml"), feed);
 }
 
+TEST_F(Feeds, AMissingPictureIsAskedForOnceASecondAtMost) {
+    DownloadHouseAds("<c>" + Ad("missing", 1, m_server.Url("/missing.png")) + "</c>");
+    const float start = Time::Now();
+    Await([&] { return std::ranges::count(m_server.Requests(), "/missing.png", &TestServer::Request::path) >= 4; });
+    EXPECT_GE(Time::Now() - start, 3);
+}
+
 TEST_F(Feeds, CachedPicturesLoadOfflineButATinyOneIsRefused) {
     Config().offline = true;
     Files::Write("HouseAds/advertCache.xml", "<c>" + Ad("tiny", 1) + Ad("b", 1) + "</c>");
