@@ -33,8 +33,9 @@ void BuildModel(Object& root, int house) {
         stage.SmokeParticles = built.smoke;
         stage.Animations.assign(HouseStepStates.begin(), HouseStepStates.end());
         stage.CurrentlyActive.resize(HouseSteps);
-        for (int step = 0; step < HouseSteps; ++step)
+        for (int step = 0; step < HouseSteps; ++step) {
             stage.UpgradeView.push_back(HouseStepPicture(house, upgrade, step));
+        }
         ++upgrade;
     }
 }
@@ -63,8 +64,9 @@ std::vector<Ref<TobbinRunHouses>> AddHouses(Object& parent, const BMXCharaceBike
         house.HouseShowcase = HouseShowcase(id);
         house.character = registry.characters[Houses[id].character]->Self().Get<CharacterData>();
         house.upgradeGO = MakeTemplate(name + " model", [id](Object& root) { BuildModel(root, id); });
-        for (int upgrade = 0; upgrade < Houses[id].upgrades; ++upgrade)
+        for (int upgrade = 0; upgrade < Houses[id].upgrades; ++upgrade) {
             house.upgrades.push_back(UnbuiltUpgrade(upgrade));
+        }
         houses.emplace_back(house);
     }
     return houses;

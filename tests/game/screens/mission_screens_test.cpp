@@ -108,6 +108,20 @@ TEST_F(DailyScreen, MidnightBringsTheNewWordsLettersAndTheDayStripBack) {
     EXPECT_TRUE(Daily().DayTiles.back()->IsActiveSelf());
 }
 
+TEST_F(DailyScreen, TheCalendarShowsTodayUpToItsLastDay) {
+    BootAsReturningPlayer("set int TotalDaysPlayed 26");
+    Play("tap Daily");
+    for (int day = 26; day <= 30; ++day) {
+        Step(2);
+        const Object& today = DailyTaskManager::Manager->DaysOnMainPage[day - 1]->Self();
+        const Rect tile = today.Get<ui::RectTransform>()->WorldRect();
+        const Rect window = ui::RectOf(*today.Parent()->Parent()).WorldRect();
+        EXPECT_GE(tile.Min().x, window.Min().x) << day;
+        EXPECT_LE(tile.Max().x, window.Max().x) << day;
+        Play("advance 24");
+    }
+}
+
 TEST_F(DailyScreen, ResumingAStreakTakesFifteenGemsOrNothing) {
     BootAsReturningPlayer("set protected GemValue 14");
     Play("tap Daily");

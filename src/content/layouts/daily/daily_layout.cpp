@@ -63,7 +63,7 @@ void AddWord(Widget parent, Ref<Object>& letters, Ref<ui::Text>& completed) {
 
 void AddWordCard(MenuDailyTask& screen, Widget list) {
     const Widget card = AddCard(list, "WordCard", {608, 190});
-    AddLabel(card, "Hint", "Find the letters as you run", font::Note.Left(), 380).At(Anchor::TopLeft, 26, -22);
+    screen.WordHint = AddLabel(card, "Hint", "", font::Note.Left(), 380).At(Anchor::TopLeft, 26, -22);
     screen.TimeRemainingLabel = AddPill(card, "Time", "clock", "", 180).At(Anchor::TopRight, -20, -14).Caption();
     AddWord(AddGroup(card, "Letters", {560, 100}).At(0, -24), screen.WoDHolder, screen.CompletedText);
 }
@@ -72,9 +72,8 @@ void AddCalendarCard(MenuDailyTask& screen, DailyTaskManager& wordHunt, Widget l
     const Widget card = AddCard(list, "CalendarCard", {608, 262});
     screen.AchievementsObject = card;
     wordHunt.PageDayParent = AddCalendar(AddGroup(card, "Days").Fill(0, 14, 0, 0), wordHunt.BigDayReward);
-    AddLabel(card, "Hint", "Finish the word to claim today's reward.", font::Note.Left().Wrapped())
-        .Size(320, 70)
-        .At(Anchor::BottomLeft, 26, 24);
+    screen.ClaimHint =
+        AddLabel(card, "Hint", "", font::Note.Left().Wrapped()).Size(320, 70).At(Anchor::BottomLeft, 26, 24);
     wordHunt.ClaimTodaysRewardsMainPage =
         AddButton(card, "ClaimTodaysRewardsMainPage", "CLAIM", Tone::Green, {220, 84}).At(Anchor::BottomRight, -20, 18);
 }

@@ -39,6 +39,7 @@ public:
 
     /// The remote price of characters 5 to 8, else 0. A negative one marks this character as sold for keys.
     int GetCharacterCost(int id);
+    /// Takes over the remote price, if it has one.
     void SetPrice();
     Currency PriceCurrency() const;
     /// Never negative. A costume without a price of its own costs what the last priced one does.
@@ -49,6 +50,7 @@ public:
     bool IsEquipped(int costume) const;
     void Unlock(int costume);
     void UnlockAndSelect(int costume);
+    /// Does nothing unless it is unlocked.
     void SetAsSelected(int costume);
 
     /// ApplyLevel for every row.

@@ -1,6 +1,7 @@
 // The reward calendar.
 #include "game/progression/daily/daily_task_manager.h"
 
+#include "game/foundation/audio/game_audio_controller.h"
 #include "game/foundation/player_data.h"
 #include "game/foundation/text/text.h"
 #include "game/progression/catalogue/character_data.h"
@@ -83,6 +84,7 @@ bool DailyTaskManager::CanClaimToday() const {
 
 void DailyTaskManager::ClaimRewards() {
     if (!CanClaimToday()) return;
+    GameAudioController::PlayUIUnlock();
     DaysOnMainPage[TotalDaysPlayed - 1]->ClaimRewards();
     DaysOnPopup[TotalDaysPlayed - 1]->ClaimWithNoRewards();
     Analytics::LogEvent("daily_word", "claimed", fmt::format("Day_{}", CurrentDay));

@@ -35,12 +35,16 @@ public:
     /// The letters collected so far.
     std::string GetCurrentProgress() const { return m_CurrentWord.substr(0, m_WordLetterIndex); }
     bool LettersCollectedSinceLastCheck() { return std::exchange(m_WordDirty, false); }
+    /// Draws a new word, and makes the day's promotional chest available again.
     void ResetWord();
+    /// ResetWord, and every mission starts again too.
     void ResetMission();
 
     // Letters on the track.
+    /// Places the next letter, unless one is on the track already.
     void SpawnLetter(stCell& cell, Vec3 position);
     static void KillLetter();
+    /// Counts and stores a collected letter; the last completes the word.
     void AwardLetter();
 
     // Days.
@@ -49,12 +53,15 @@ public:
     int GetCurrentDayIntoStreak() const { return DaysSinceStarting; }
     /// Draws a word if none is held, and starts a new day if the date has changed.
     void CheckForWordReset();
+    /// Starts the streak again if a day was missed, and stops the letters if today's word is done.
     void CheckForStreakReset();
 
     // The calendar.
+    /// Makes the tiles of both calendars from the remote list of rewards.
     void SetUpWordHuntDays();
     bool CanClaimToday() const;
     void ClaimRewards();
+    /// The popup's button: starts a run while there are letters to find, else shows the daily screen.
     void GoToWordHunt();
 
     /// Clears `isFirstSpin` and stores that.

@@ -120,8 +120,9 @@ JsonNode ReadInto(csMossaRun& game, const std::filesystem::path& path) {
         return {};
     }
 
-    for (int position = 0; const JsonNode& house : root["Houses"].Children())
+    for (int position = 0; const JsonNode& house : root["Houses"].Children()) {
         SaveLoadJSON::ParseHouses(house, position++);
+    }
     const std::vector<JsonNode> environments = root["Environments"].Children();
     for (std::size_t i = 0; i < std::min(environments.size(), game.environments.size()); ++i) {
         game.environments[i]->isUnlocked = ReadFlag(environments[i]["isUnlocked"]);

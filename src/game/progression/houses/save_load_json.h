@@ -19,6 +19,7 @@ public:
     /// For a player who asked to have their data restored: also equips the file's character and sets the houses up.
     static void Restore(const std::filesystem::path& path = FilePath());
 
+    /// Fills the house at that position from its record, holding every value in range.
     static void ParseHouses(const JsonNode& element, int position);
 };
 

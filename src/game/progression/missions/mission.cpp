@@ -43,7 +43,8 @@ bool CanBeFinishedByPlay(MissionType type) {
 
 /// The most stars that a newly drawn mission should be worth.
 int StarCapAt(int rank) {
-    return rank < 5 ? 1 : rank < 10 ? 2 : 3;
+    constexpr int RanksPerStar = 5, MostStars = 3;
+    return std::min(1 + rank / RanksPerStar, MostStars);
 }
 
 } // namespace

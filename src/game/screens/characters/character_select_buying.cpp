@@ -124,8 +124,9 @@ void MenuCharacterSelect::EquipBoard(bool mayBuy) {
 void MenuCharacterSelect::EquipCharacter(bool mayBuy) {
     CharacterData& character = *CharacterData::GetDataForID(prevCharSelected);
     const int costume = prevCharacterCostumeSelected;
-    if (character.IsEquipped(costume) || character.IsUnlocked(costume) ||
-        (mayBuy && BuyCharacter(character, costume))) {
+    const bool isOwned = character.IsEquipped(costume) || character.IsUnlocked(costume);
+    if (isOwned && !character.IsEquipped(costume)) GameAudioController::PlayMenuForward();
+    if (isOwned || (mayBuy && BuyCharacter(character, costume))) {
         character.SetAsSelected(costume);
         character.ApplyPowerupLevels();
     } else if (character.isHouseUnlockable) {

@@ -17,9 +17,9 @@ namespace tobbin {
 namespace {
 
 constexpr int StripDays = 30;
-// The calendar scrolls so as to keep today in the middle, from its fourth day to its twenty-seventh.
+// The calendar scrolls so as to keep today in the middle, until its last day is in view.
 constexpr float TileSpacing = 105;
-constexpr int DaysBeforeScrolling = 3, LastScrolledDay = 27;
+constexpr int DaysBeforeScrolling = 3, DaysAfterScrolling = 2;
 
 DailyTaskManager& WordHunt() {
     return *DailyTaskManager::Manager;
@@ -59,8 +59,10 @@ void MenuDailyTask::OnAppQuit() {
 void MenuDailyTask::Update() {
     FitBannerBand();
     RefreshCountdown();
+    if (!IsPanelShowing()) return;
     // Midnight can pass while the player is looking.
-    if (IsPanelShowing() && m_shownDay != WordHunt().TotalDaysPlayed) ShowToday();
+    if (m_shownDay != WordHunt().TotalDaysPlayed) ShowToday();
+    RefreshHints();
 }
 
 void MenuDailyTask::ShowToday() {
@@ -69,6 +71,17 @@ void MenuDailyTask::ShowToday() {
     ShowDailyMission();
     RefreshDayStrip();
     ScrollCalendarsToToday();
+    RefreshHints();
+}
+
+void MenuDailyTask::RefreshHints() {
+    if (DailyTaskManager::WordAvailable()) {
+        WordHint->SetText("Find the letters as you run");
+        ClaimHint->SetText("Finish the word to claim today's reward.");
+    } else {
+        WordHint->SetText("You found today's word!");
+        ClaimHint->SetText(WordHunt().CanClaimToday() ? "Today's reward is ready!" : "Come back tomorrow for more.");
+    }
 }
 
 void MenuDailyTask::ShowLetters() {
@@ -103,7 +116,8 @@ void MenuDailyTask::ShowDailyMission() {
 }
 
 void MenuDailyTask::ScrollCalendarsToToday() {
-    const int today = std::clamp(WordHunt().TotalDaysPlayed, DaysBeforeScrolling, LastScrolledDay);
+    const int lastScrolledDay = static_cast<int>(WordHunt().DaysOnMainPage.size()) - DaysAfterScrolling;
+    const int today = std::max(std::min(WordHunt().TotalDaysPlayed, lastScrolledDay), DaysBeforeScrolling);
     const float x = TileSpacing * static_cast<float>(DaysBeforeScrolling - today);
     for (const Ref<Object>& tiles : {WordHunt().PageDayParent, WordHunt().PopupDayParent}) {
         tiles->SetLocalPosition({x, tiles->LocalPosition().y, 0});

@@ -64,6 +64,7 @@ public:
     /// Every text in it takes the letter. Its child "Front" shows once that has been found.
     TemplatePtr LetterTemplate;
     Ref<ui::Text> CompletedText, PopupCompletedText;
+    Ref<ui::Text> WordHint, ClaimHint;
 
 protected:
     void Start() override;
@@ -76,6 +77,7 @@ private:
     void ShowDailyMission();
     void ScrollCalendarsToToday();
     void RefreshCountdown();
+    void RefreshHints();
     void RefreshDayStrip();
     void RestartWord(std::string_view reason);
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/ui/ui.h"
+#include "game/foundation/audio/game_audio_controller.h"
 #include "game/foundation/player_data.h"
 #include "game/foundation/qv_utility.h"
 #include "game/foundation/text/text.h"
@@ -113,6 +114,7 @@ Routine MissionPanelMenu::UpdateProgressBar(int stars, int starsBefore, int rank
 }
 
 Routine MissionPanelMenu::CelebrateRank(int rank) {
+    GameAudioController::PlayHighScore();
     XPBarFill->SetFillAmount(0);
     Pulse(*NextMultiplierStarObject);
     for (const Ref<ui::Text>& label : {CurrentMultiplier, NextMultiplier, CoinAmount, CurrentLevel, NextLevel}) {
