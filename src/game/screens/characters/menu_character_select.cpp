@@ -29,10 +29,6 @@ void JumpTo(AdvancedScrollView& list, int index) {
     list.Content->SetLocalPosition(position);
 }
 
-void MoveSideways(Object& object, float distance) {
-    object.SetLocalPosition(object.LocalPosition() + Axis::Right * distance);
-}
-
 } // namespace
 
 void MenuCharacterSelect::Start() {
@@ -144,9 +140,20 @@ void MenuCharacterSelect::GemButtonOnClick() {
 void MenuCharacterSelect::ToggleStats() {
     statsShowing = !statsShowing;
     powerPanel->SetActive(statsShowing);
-    const float distance = statsShowing ? -PowerPanelWidth : PowerPanelWidth;
-    MoveSideways(characterRT->Self(), distance / 2);
-    MoveSideways(showStats->Self(), distance);
+    const float shift = statsShowing ? PowerPanelWidth / 2 : 0;
+    SetRight(*characterRT, shift);
+    SetLeft(*characterRT, shift);
+
+    Object& toggle = showStats->Self();
+    toggle.SetLocalPosition(toggle.LocalPosition() + (statsShowing ? Axis::Left : Axis::Right) * PowerPanelWidth);
+}
+
+void MenuCharacterSelect::SetRight(ui::RectTransform& rect, float amount) {
+    rect.SetOffsets(rect.OffsetMin(), {-amount, rect.OffsetMax().y});
+}
+
+void MenuCharacterSelect::SetLeft(ui::RectTransform& rect, float amount) {
+    rect.SetOffsets({-amount, rect.OffsetMin().y}, rect.OffsetMax());
 }
 
 void MenuCharacterSelect::OnBackButtonPressed() {

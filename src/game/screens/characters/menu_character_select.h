@@ -70,6 +70,9 @@ public:
     void GemButtonOnClick();
     /// Opens or closes the power-up panel; the character steps aside for it.
     void ToggleStats();
+    // Each puts that edge so far to the left of its anchor.
+    static void SetRight(ui::RectTransform& rect, float amount);
+    static void SetLeft(ui::RectTransform& rect, float amount);
     void UpdateCoinsAndGems();
 
     // Between runs, the lower bar has a run button and there is no way back.
