@@ -163,6 +163,56 @@ TEST_F(Crash, AClippedObstacleDoesNotReplayTheLastCrash) {
     EXPECT_TRUE(clips->IsPlaying("Running_HitLarge"));
 }
 
+TEST_F(Crash, QuittingClearsTheBoostsTheCooldownAndTheTutorialsCards) {
+    MountBoard();
+    Player().KillPlayer(false, nullptr, false);
+    PickUp({PowerUpType::DoubleJump, PowerUpType::Boost});
+    const Ref<Object> card = Player().TutorialCards.emplace_back(Object::Create("Card"));
+    ASSERT_FALSE(Player().canDoubleTap);
+
+    Player().KillPlayer(true, nullptr, false);
+    NMenuManager::Manager->RestartGame();
+    Frame();
+    EXPECT_FALSE(GameData::IsBoosting);
+    EXPECT_EQ(GameData::BoostingTimeRemaining, 0);
+    EXPECT_EQ(GameData::DoubleJumpTimeRemaining, 0);
+    EXPECT_TRUE(Player().canDoubleTap);
+    EXPECT_FALSE(card);
+}
+
+TEST_F(Crash, APlayerPutElsewhereMeetsNothingOnThePathItLeft) {
+    const auto restart = [] {
+        Player().KillPlayer(true, nullptr, false);
+        NMenuManager::Manager->RestartGame();
+    };
+    const auto revive = [this] {
+        Player().KillPlayer(false, nullptr, false);
+        Play("until screen MenuResurrection 2");
+        Revive();
+    };
+    const auto shiftOrigin = [] {
+        const Vec3 offset{0, 0, 500};
+        for (const CellPtr& cell : csMossaRun::Instance->m_cells) cell->MoveTo(cell->CellPosition + offset);
+        Player().ShiftWithWorld(offset);
+    };
+    const std::pair<const char*, std::function<void()>> moves[] = {
+        {"restart", restart}, {"revive", revive}, {"origin shift", shiftOrigin}};
+
+    for (const auto& [name, move] : moves) {
+        for (int cell = 0; cell < 3; ++cell) RunToNextCell();
+        RunFor(0.2f);
+
+        // On the last frame's stretch, which the next frame sweeps.
+        Object& wall = Object::Create("Wall");
+        wall.SetPosition(Feet() + Vec3(0, 0, -0.1f));
+        wall.Add<BoxCollider>(Vec3(), Vec3(1, 4, 0.02f));
+        move();
+        RunFor(0.1f);
+        ASSERT_EQ(State(), PlayerState::Running) << name;
+        wall.Destroy();
+    }
+}
+
 TEST_F(Crash, QuittingKeepsAnInvincibilityThatIsNotTheBoosts) {
     csMossaRun::Instance->IsInvincible = true;
     Player().KillPlayer(true, nullptr, false);
