@@ -38,7 +38,9 @@ protected:
         return MakeTile({.Obstacles = {{.Type = gates[lane + 1], .PositionNodes = {{0, 0, 12.8f}}}}});
     }
 
-    bool Clears(const KXSegment& segment, float speed, int lane) {
+    enum class Skill { Good, Idle };
+
+    bool Clears(const KXSegment& segment, float speed, int lane, Skill skill = Skill::Good) {
         std::vector tiles{GateInto(lane)};
         std::ranges::copy_if(segment.Definitions, std::back_inserter(tiles),
                              [](const TilePtr& tile) { return tile->Type != enCellType::AreaTransition; });
@@ -51,10 +53,17 @@ protected:
             GameConstants::TimeTillMaxSpeed * InverseLerp(GameConstants::MinSpeed, GameConstants::MaxSpeed, speed);
         while (Player().Position.z < finish && !HasCrashed()) {
             Player().timeRunning = timeToSpeed;
-            pilot.Step();
+            if (skill == Skill::Good) pilot.Step();
             Game().Step();
         }
         return !HasCrashed();
+    }
+
+    void StartAgain() {
+        Player().KillPlayer(true, nullptr, false);
+        Player().StopAllRoutines();
+        Controller().RunAgain();
+        WaitForIntro();
     }
 };
 
@@ -71,12 +80,18 @@ TEST_P(TrackFairness, EverySegmentHasAWayThroughFromEachLaneAtEachSpeed) {
                 if (Clears(segment, speed, lane)) continue;
                 ADD_FAILURE() << segment.Name << " at " << speed << " from lane " << lane << ": "
                               << playtest::DescribeRun();
-                Player().KillPlayer(true, nullptr, false);
-                Player().StopAllRoutines();
-                Controller().RunAgain();
-                WaitForIntro();
+                StartAgain();
             }
         }
+    }
+}
+
+TEST_F(TrackFairness, NoOpeningSegmentLetsThroughAPlayerWhoDoesNothing) {
+    StartRun("remote \"GlobalPowerupChance\" 0");
+    for (const auto& segment : DistinctSegments()) {
+        if (!segment->SuitsSpeed(GameConstants::MinSpeed) || segment->Name.find(" InnerCity:") == std::string::npos) continue;
+        EXPECT_FALSE(Clears(*segment, GameConstants::MinSpeed, 0, Skill::Idle)) << segment->Name;
+        StartAgain();
     }
 }
 

@@ -24,7 +24,16 @@ std::string Shipped(std::string_view file) {
 TEST_F(ShippedTrack, IsWhatItsDescriptionSays) {
     const TrackFiles drawn =
         WriteTrack(ReadDescription(Files::Read(TOBBIN_SOURCE_FOLDER "/tools/track_author/track.txt").value()));
-    EXPECT_TRUE(drawn.tiles == Shipped("Tiles") && drawn.segments == Shipped("Segments")) << "Run track_author";
+    EXPECT_TRUE(drawn.tiles == Shipped("Tiles")) << "Run track_author";
+
+    // The triangle counts are measured afterwards, and need not be kept up with every change to a model.
+    std::vector<std::string> uncounted;
+    for (const JsonNode& node : JsonNode::Parse(Shipped("Segments"))["Segments"].Children()) {
+        RESegmentData segment = RESegmentData::CreateFromJSONNode(node);
+        EXPECT_GT(std::exchange(segment.MaxPolyCount, 0), 0) << segment.Name;
+        uncounted.push_back(segment.ConstructJSONString());
+    }
+    EXPECT_TRUE(drawn.segments == WriteSegmentsFile(uncounted)) << "Run track_author";
 }
 
 TEST_F(ShippedTrack, ComesBackUnchangedFromTheRecords) {

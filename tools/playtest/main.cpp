@@ -3,6 +3,7 @@
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "tools/playtest/script_runner.h"
+#include "tools/playtest/temporary_folder.h"
 
 #include <CLI/CLI.hpp>
 
@@ -23,21 +24,6 @@ struct Options {
     std::string clock = "2026-03-02T12:00:00";
     std::string size = "540x960";
     bool verbose = false;
-};
-
-/// Stands in for the data folder when none is given.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        if (!mkdtemp(m_path.data())) throw StartupError("cannot make a temporary folder");
-    }
-    ~TemporaryFolder() { Remove(); }
-
-    const std::string& Path() const { return m_path; }
-    void Remove() const { std::filesystem::remove_all(m_path); }
-
-private:
-    std::string m_path = std::filesystem::temp_directory_path() / "tobbin-playtest-XXXXXX";
 };
 
 void Start(Options options, const TemporaryFolder& scratch) {

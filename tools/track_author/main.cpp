@@ -1,6 +1,7 @@
 // Writes the shipped tiles and segments files from track.txt.
 #include "platform/files.h"
 #include "tools/track_author/track_writer.h"
+#include "tools/track_author/triangle_counts.h"
 
 #include <fmt/core.h>
 
@@ -17,7 +18,7 @@ int main() {
         const TrackFiles track = WriteTrack(ReadDescription(*text));
         const bool written = Files::Write(folder / "ServerData_Tiles.json", track.tiles) &&
                              Files::Write(folder / "ServerData_Segments.json", track.segments);
-        return written ? 0 : 1;
+        return written && StoreTriangleCounts(project / "assets") ? 0 : 1;
     } catch (const DescriptionError& error) {
         fmt::print(stderr, "{}: {}\n", description.string(), error.what());
         return 1;
