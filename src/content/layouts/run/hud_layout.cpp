@@ -77,13 +77,14 @@ void AddButtons(Widget panel, MenuPlay& hud) {
     hud.NumberOfBoardsText = AddBadge(board, "Held", "0", Tone::Night).Size(54, 42).Caption();
     hud.FingerTap = AddFinger(panel, "FingerTap").At(Anchor::BottomRight, -84, 130).Turned(180).Hidden();
 
-    const BoostButton headStart = AddBoostButton(panel, "Powerup1", "head_start", Tone::Blue, -40);
+    // Below the notification, and above the head of a runner in the left lane.
+    const BoostButton headStart = AddBoostButton(panel, "Powerup1", "head_start", Tone::Blue, 164);
     hud.Powerup1 = headStart.powerup;
     hud.SuperBoostBttnText = headStart.caption;
     hud.SuperBoostBttnImage = headStart.coin;
     hud.SuperBoostAmount = headStart.amount;
 
-    const BoostButton score = AddBoostButton(panel, "Powerup2", "score_boost", Tone::Pink, -200);
+    const BoostButton score = AddBoostButton(panel, "Powerup2", "score_boost", Tone::Pink, 10);
     hud.Powerup2 = score.powerup;
     hud.ScoreBoostBttnText = score.caption;
     hud.ScoreBoostBttnImage = score.coin;
