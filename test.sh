@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the tests. They need no display, sound device or network.
 #
-#   ./test.sh              every test; then the platform and the engine again, under the sanitizers
-#   ./test.sh --sanitize   every test under the sanitizers
-#   ./test.sh -R chest     other arguments go to CTest, for the release build alone
+#   ./test.sh              every test
+#   ./test.sh --sanitize   every test under the sanitizers, and a short spell of fuzzing
+#   ./test.sh --long       a hundred hours of random play, a thousand kills, and ten minutes of fuzzing each input
+#   ./test.sh -R chest     other arguments go to CTest
 set -euo pipefail
 root=$(dirname "$(readlink -f "$0")")
 source "$root/scripts/common.sh"
@@ -16,20 +17,23 @@ check_format() {
 
 # run_tests PRESET [CTEST ARGUMENT...]
 run_tests() {
+    build "$1"
     ctest --parallel "$(nproc)" --no-tests=error --preset "$@"
 }
 
 install_missing_packages
-if [[ ${1:-} == --sanitize ]]; then
-    build sanitize
-    run_tests sanitize "${@:2}"
-elif (($#)); then
-    build release
-    run_tests release "$@"
-else
+case ${1:-} in
+"")
     check_format
-    build release
     run_tests release
-    build sanitize test_platform test_engine
-    run_tests sanitize -R '^(platform|engine)/'
-fi
+    ;;
+--sanitize)
+    run_tests sanitize "${@:2}"
+    (($# > 1)) || scripts/fuzz.sh 30
+    ;;
+--long)
+    run_tests release --build-config long --tests-regex '^long/|full_disk'
+    scripts/fuzz.sh 600
+    ;;
+*) run_tests release "$@" ;;
+esac

@@ -2,6 +2,7 @@
 #include "engine/engine.h"
 #include "game/control/cs_mossa_run.h"
 #include "game/control/game_data.h"
+#include "game/progression/houses/tobbin_run_houses.h"
 #include "game/world/environment/tobbin_run_environment.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
@@ -37,11 +38,13 @@ public:
         fmt::print("| Measure | Budget | Measured |\n|---|---|---|\n");
         Launch();
         TapToRun("Tap on play to the first frame of the run", "TapToPlay");
+        FirstMinute();
         Play("until screen MenuResurrection 120\nuntil screen MenuDeath\nwait 6");
+        MoveToTheIslands();
         TapToRun("Tap on play again to the first frame of the run", "PlayButton");
         RunForEver();
-        UndrawnFrames();
         DrawnFrames();
+        UndrawnFrames();
         Memory();
     }
 
@@ -67,11 +70,28 @@ private:
         Row(measure, "50 ms", fmt::format("{:.1f} ms", taken));
     }
 
+    /// The minute in which the pools fill, played like any run.
+    void FirstMinute() {
+        Play("autopilot on");
+        const auto result = Bench(m_runner.Game(), 60, false);
+        if (GameData::GameState != GameState::Playing) throw Failure("the first run ended within its minute");
+        Play("autopilot off");
+        Row("Heap allocations in a frame of the first minute", "1",
+            fmt::format("{:.2f}", result.value("allocationsPerFrame", 0.0)));
+    }
+
+    /// No tunnel leads to this theme: a run has to start from its house.
+    static void MoveToTheIslands() {
+        csMossaRun& game = *csMossaRun::Instance;
+        for (const auto& house : game.houses)
+            if (house->environment->theme == enCellTheme::Islands) game.currentHouse = house;
+    }
+
     /// Opens every theme, and makes sure that no slip of the autopilot ends the run.
     void RunForEver() {
         for (const auto& environment : csMossaRun::Instance->environments) environment->isUnlocked = true;
         csMossaRun::Instance->IsInvincible = true;
-        Play("autopilot on\nwait 5");
+        Play("autopilot on\nwait 2");
     }
 
     void UndrawnFrames() {
@@ -80,7 +100,7 @@ private:
         Row("Running frame, not drawn: median, 99th percentile, worst", "0.3, 1.5, 8 ms",
             fmt::format("{:.3f}, {:.3f}, {:.1f} ms", frame.value("median", 0.0), frame.value("p99", 0.0),
                         frame.value("max", 0.0)));
-        Row("Heap allocations in a running frame", "1",
+        Row("Heap allocations in a frame of a long run", "1",
             fmt::format("{:.2f}", result.value("allocationsPerFrame", 0.0)));
     }
 
@@ -90,7 +110,7 @@ private:
         std::map<enCellTheme, std::vector<double>> medians;
         int drawCalls = 0, triangles = 0;
         for (int complete = 0, tries = 0; complete < ThemeCount && tries < 5000; ++tries) {
-            m_runner.Game().Wait(7);
+            m_runner.Game().Wait(2);
             std::vector<double>& samples = medians[GameData::CurrentTheme];
             if (samples.size() == SamplesOfEach) continue;
             const auto result = Bench(m_runner.Game(), 1, true);
