@@ -4,12 +4,15 @@
 #include "engine/ui/graphic.h"
 #include "game/control/load_web_game.h"
 #include "game/control/pause_controller.h"
+#include "game/editor/re_main.h"
+#include "game/foundation/files/qv_file.h"
 #include "game/foundation/player_data.h"
 #include "game/progression/houses/save_load_json.h"
 #include "game/progression/houses/tobbin_run_houses.h"
 #include "game/progression/missions/mission.h"
 #include "platform/device.h"
 #include "platform/files.h"
+#include "platform/services/notifications.h"
 #include "support/track_test.h"
 
 namespace tobbin {
@@ -44,6 +47,29 @@ TEST_F(Startup, ScoreBoostsAreLoadedAndEveryChangeIsStored) {
     EXPECT_EQ(GameData::ScoreBoostQuantity(), 3);
     GameData::SetScoreBoostQuantity(2);
     Play("expect int \"ScoreBoost\" 2");
+}
+
+TEST_F(Startup, ATestRunReadsThePlayersHouseFileAndLeavesItAlone) {
+    BootAsReturningPlayer();
+    const std::string houses = Resources::LoadText("JSON/DefaultHouseData").value() + "\n\n";
+    Files::Write(SaveLoadJSON::FilePath(), houses);
+    for (const auto& [copy, shipped] : {std::pair{"tiles", "Tiles"}, {"segments", "Segments"}}) {
+        Quorvel::IO::QVFile::WriteAllText(fmt::format("tempeditorfile_{}.json", copy),
+                                          *Resources::LoadText(fmt::format("JSON/LevelData/ServerData_{}", shipped)));
+    }
+    REMain::IsInTestingMode = true;
+    REMain::testEnvironment = TobbinRunEnvironment::Of(enCellTheme::City);
+    Scenes::Load("main");
+    Step(3);
+
+    EXPECT_EQ(GameData::CurrentTheme, enCellTheme::City) << "The test environment, and not the house's park";
+    EXPECT_EQ(Files::Read(SaveLoadJSON::FilePath()), houses);
+}
+
+TEST_F(Startup, LeavingAndComingBackKeepsFourRemindersPending) {
+    BootAsReturningPlayer();
+    Play("focus off\nfocus on\nfocus off\nfocus on");
+    EXPECT_EQ(Notifications::Pending().size(), 4u);
 }
 
 using RunState = TrackTest;

@@ -1,5 +1,6 @@
 // Obstacles, coins and power-ups on live cells, and the pools behind them.
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "game/world/coins/game_coin_manager.h"
 #include "game/world/obstacles/kx_obstacle.h"
@@ -120,6 +121,18 @@ TEST_F(CellContents, CoinsRideTheirObstacleAndReturnToThePoolOnce) {
     EXPECT_TRUE(cell->CellModel());
     GameCoinManager::RecycleCoin(coin, CoinDestroyReason::DEFAULT);
     EXPECT_EQ(std::ranges::count(Controller().m_CoinManager->InactiveCoins, coin), 1);
+}
+
+TEST_F(CellContents, AMissedCoinIsGoneBeforeItReachesTheCameraAndWholeWhenReused) {
+    StartRun();
+    const Ref<Coin> coin = Build({.CoinLocations = {{0, 3, -15}}})->m_Coins.at(0);
+    ASSERT_TRUE(Game().WaitUntil([&] { return GameData::PlayerPosition.z > coin->Position.z - 1; }, 5));
+    EXPECT_EQ(coin->Self().LocalScale(), Vec3(1));
+    ASSERT_TRUE(Game().WaitUntil([&] { return Camera::Main()->Self().Position().z > coin->Position.z - 1; }, 1));
+    EXPECT_EQ(coin->Self().LocalScale(), Vec3(0));
+
+    coin->Activate({0, 1, 1000}, nullptr, 0);
+    EXPECT_EQ(coin->Self().LocalScale(), Vec3(1));
 }
 
 TEST_F(CellContents, ObstaclesRunThroughTheirNodesByWrapMode) {
