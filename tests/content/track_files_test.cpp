@@ -1,12 +1,13 @@
 #include "engine/resources/resources.h"
 #include "game/foundation/text/json.h"
+#include "game/foundation/text/text.h"
 #include "game/world/records/re_segment_data.h"
 #include "game/world/records/re_tile_data.h"
 #include "game/world/records/track_json.h"
 #include "platform/files.h"
 #include "support/log_lines.h"
 #include "support/track_test.h"
-#include "tools/track_author/track_writer.h"
+#include "tools/track_author/track_merge.h"
 
 #include <gmock/gmock.h>
 
@@ -21,19 +22,43 @@ std::string Shipped(std::string_view file) {
     return Resources::LoadText(fmt::format("JSON/LevelData/ServerData_{}", file)).value();
 }
 
-TEST_F(ShippedTrack, IsWhatItsDescriptionSays) {
-    const TrackFiles drawn =
-        WriteTrack(ReadDescription(Files::Read(TOBBIN_SOURCE_FOLDER "/tools/track_author/track.txt").value()));
-    EXPECT_TRUE(drawn.tiles == Shipped("Tiles")) << "Run track_author";
+TEST_F(ShippedTrack, HasHadEveryChangeToItsDrawingBroughtIn) {
+    const Files::Path folder = TOBBIN_SOURCE_FOLDER "/tools/track_author";
+    const TrackFiles drawn = WriteTrack(ReadDescription(Files::Read(folder / "track.txt").value()));
+    EXPECT_TRUE(Fingerprints(drawn) == Files::Read(folder / "last_drawn.txt")) << "Run track_author";
+}
 
-    // The triangle counts are measured afterwards, and need not be kept up with every change to a model.
-    std::vector<std::string> uncounted;
-    for (const JsonNode& node : JsonNode::Parse(Shipped("Segments"))["Segments"].Children()) {
-        RESegmentData segment = RESegmentData::CreateFromJSONNode(node);
-        EXPECT_GT(std::exchange(segment.MaxPolyCount, 0), 0) << segment.Name;
-        uncounted.push_back(segment.ConstructJSONString());
+/// City segments of one tile each, given by a name and the mark in the middle of the road.
+TrackFiles Draw(std::initializer_list<std::pair<const char*, char>> segments) {
+    std::string text;
+    for (const auto& [name, mark] : segments) {
+        text += fmt::format("segment {0}, easy, City\n|{2:.^20}|\n|{1:.^20}|\n|{2:.^20}|\n\n", name, mark, '.');
     }
-    EXPECT_TRUE(drawn.segments == WriteSegmentsFile(uncounted)) << "Run track_author";
+    return WriteTrack(ReadDescription(text));
+}
+
+TEST_F(ShippedTrack, ItsAuthorKeepsWhatWasDoneInTheEditor) {
+    const std::string last = Fingerprints(Draw({{"Redrawn", 'T'}, {"Edited", 'T'}, {"Erased", 'T'}, {"Deleted", 'T'}}));
+    const TrackFiles drawn = Draw({{"Redrawn", 'J'}, {"Edited", 'T'}, {"Deleted", 'T'}, {"New", 'T'}});
+    TrackFiles shipped = Draw({{"Redrawn", 'T'}, {"Edited", 'S'}, {"Erased", 'T'}, {"Made", 'T'}});
+    shipped.segments = ReplaceAll(shipped.segments, R"("ShouldTest":"False")", R"("ShouldTest":"True")");
+
+    EXPECT_EQ(Fingerprints(Merge(drawn, last, shipped)),
+              Fingerprints(Draw({{"Redrawn", 'J'}, {"Edited", 'S'}, {"New", 'T'}, {"Made", 'T'}})));
+}
+
+TEST_F(ShippedTrack, ItsAuthorRefusesToLoseWorkUnlessTold) {
+    const auto refusesWith = [](const char* complaint) {
+        return testing::ThrowsMessage<DescriptionError>(testing::HasSubstr(complaint));
+    };
+    const TrackFiles first = Draw({{"Hop", 'T'}}), redrawn = Draw({{"Hop", 'J'}}), edited = Draw({{"Hop", 'S'}});
+    const std::string last = Fingerprints(first);
+    EXPECT_THAT([&] { Merge(redrawn, last, edited); }, refusesWith("tile Hop 1"));
+    EXPECT_THAT([&] { Merge(Draw({}), last, edited); }, refusesWith("tile Hop 1"));
+    EXPECT_EQ(Merge(redrawn, last, edited, OnConflict::TakeDrawing).tiles, redrawn.tiles);
+
+    const TrackFiles borrowing{first.tiles, ReplaceAll(first.segments, "City InnerCity: Hop", "Mine")};
+    EXPECT_THAT([&] { Merge(Draw({}), last, borrowing); }, refusesWith("segment Mine would lose its tile Hop 1"));
 }
 
 TEST_F(ShippedTrack, ComesBackUnchangedFromTheRecords) {
