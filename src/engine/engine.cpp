@@ -67,9 +67,10 @@ void Engine::Stop() {
 }
 
 void Engine::Resize(int width, int height) {
+    const Vec2 before = Screen::Size();
     Screen::s_width = std::max(width, 1);
     Screen::s_height = std::max(height, 1);
-    ui::Canvas::InvalidateLayout();
+    if (Screen::Size() != before) ui::Canvas::InvalidateLayout();
 }
 
 void Engine::RunFrame(float realSeconds, bool draw) {
@@ -77,6 +78,7 @@ void Engine::RunFrame(float realSeconds, bool draw) {
     if (loop.isPaused) {
         Input::ReleaseAll();
         if (draw) Redraw();
+        Platform::KeepSaving(realSeconds);
         Platform::EndFrame();
         return;
     }

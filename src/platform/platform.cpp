@@ -99,10 +99,14 @@ const std::string& Platform::StartupNotice() {
 
 void Platform::BeginFrame(float realSeconds) {
     Clock::Advance(TimeSpan::FromSeconds(realSeconds));
-    Settings::Advance(realSeconds);
-    Files::Advance(realSeconds);
+    KeepSaving(realSeconds);
     Http::Poll();
     RemoteConfig::Poll();
+}
+
+void Platform::KeepSaving(float realSeconds) {
+    Settings::Advance(realSeconds);
+    Files::Advance(realSeconds);
 }
 
 void Platform::EndFrame() {

@@ -34,6 +34,10 @@ public:
     /// Delivers the HTTP and service answers that have arrived since the last frame.
     static void BeginFrame(float realSeconds);
 
+    /// The part of BeginFrame that goes on while the game is paused: waiting changes fall due, failed writes are
+    /// retried.
+    static void KeepSaving(float realSeconds);
+
     /// Commits the settings that are due.
     static void EndFrame();
 };

@@ -78,6 +78,23 @@ TEST_F(RenderTest, CopiesShareADrawCallAndWhatCannotBeSeenIsLeftOut) {
     EXPECT_EQ(Renderer::Stats().triangles, 6);
 }
 
+TEST_F(RenderTest, AHiddenPictureCanBePaintedAheadOfItsFirstShowing) {
+    int paintings = 0;
+    const TexturePtr texture = Texture::FromPainter(1, 1, [&paintings] {
+        ++paintings;
+        return Bitmap{1, 1, {255, 0, 0, 255}};
+    });
+    Object& canvas = Spawn<ui::Canvas>().Self();
+    Object& picture = canvas.AddChild("Picture").Add<ui::Image>(Sprite::FromTexture(texture)).Self();
+    picture.SetActive(false);
+    Renderer::UploadAhead(canvas);
+    Engine::Redraw();
+    EXPECT_EQ(paintings, 1);
+    picture.SetActive(true);
+    Engine::Redraw();
+    EXPECT_EQ(paintings, 1);
+}
+
 TEST_F(RenderTest, FarThingsBendAwayAndMeltIntoTheSky) {
     Sky::Set(std::make_shared<Sky>(Sky{.zenith = Color::Blue,
                                        .horizon = Color::Blue,

@@ -1,6 +1,8 @@
 #include "engine/core/input.h"
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
+#include "platform/files.h"
+#include "platform/settings.h"
 #include "support/engine_test.h"
 
 #include <gmock/gmock.h>
@@ -152,6 +154,14 @@ TEST_F(SceneTest, APauseWaitsForTheSceneToStartAndThenNoFrameRuns) {
     Engine::RunQuitHandlers();
     Engine::RunQuitHandlers();
     EXPECT_THAT(diary, ElementsAre("a start", "a update", "a late", "a pause", "a resume", "a quit"));
+}
+
+TEST_F(SceneTest, ChangesStillReachTheDiskWhileTheGameIsPaused) {
+    Step();
+    Settings::SetString("Key", "changed just before the pause");
+    Engine::SetPaused(true);
+    Step(60);
+    EXPECT_THAT(Files::Read("settings.db-wal").value_or(""), testing::HasSubstr("changed just before the pause"));
 }
 
 TEST_F(SceneTest, OnlyTheOverlayRunsWhileTheGameIsSuspended) {

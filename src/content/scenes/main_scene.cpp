@@ -9,13 +9,15 @@
 #include "content/sound/sound.h"
 #include "content/themes/street_life.h"
 #include "engine/particles/particle_system.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "game/control/cs_mossa_run.h"
 #include "game/player/game_player.h"
 #include "game/player/models/bmx_charace_bike_manager.h"
+#include "game/ui/hud/menu_play.h"
+#include "game/ui/run/menu_resurrection.h"
 #include "game/world/coins/game_coin_manager.h"
 #include "game/world/environment/tobbin_run_create_cell_models.h"
 #include "game/world/environment/tobbin_run_environment.h"
@@ -75,6 +77,18 @@ csMossaRun& BuildController() {
     return controller;
 }
 
+/// The other screens are left until they are opened: together they would double the time that loading takes.
+void UploadWhatARunShows() {
+    for (const Object* root : Scenes::Roots()) {
+        if (!root->Get<ui::Canvas>()) Renderer::UploadAhead(*root);
+    }
+    Renderer::UploadAhead(*FindComponent<MenuPlay>(true)->Panel);
+    Renderer::UploadAhead(*FindComponent<MenuResurrection>(true)->Panel);
+    for (const std::string& path : Resources::Paths<TexturePtr>("Effects/")) {
+        Renderer::UploadAhead(Resources::Load<TexturePtr>(path));
+    }
+}
+
 /// The order matters: the controller needs the houses, and is created and started before any screen.
 void BuildMainScene() {
     BuildSound();
@@ -89,6 +103,7 @@ void BuildMainScene() {
 
     BuildMainUi();
     controller.UICanvas = FindComponent<ui::Canvas>(true);
+    UploadWhatARunShows();
 }
 
 /// A template builds its meshes for its first copy, and neither that nor their upload may wait for a run.
@@ -97,8 +112,7 @@ Scenes::Job WarmUp(std::vector<TemplatePtr> templates) {
         for (const TemplatePtr& each : templates) {
             if (!each) continue;
             Object& copy = InstantiateInert(each);
-            for (const Ref<MeshRenderer>& part : copy.GetAllInChildren<MeshRenderer>(true))
-                Renderer::UploadAhead(part->mesh);
+            Renderer::UploadAhead(copy);
             copy.Destroy();
         }
     };

@@ -1,8 +1,13 @@
 #include "engine/render/renderer.h"
 
 #include "engine/core/screen.h"
+#include "engine/particles/particle_mesh.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/gl/ui_pass.h"
 #include "engine/render/gl/world_pass.h"
+#include "engine/render/texture.h"
+#include "engine/ui/font.h"
+#include "engine/ui/graphic.h"
 
 namespace tobbin {
 
@@ -17,8 +22,15 @@ struct Pipeline {
     std::optional<gl::RenderTarget> frame;
 };
 
-std::unique_ptr<Pipeline> pipeline;
-std::vector<std::weak_ptr<const Mesh>> meshesToUpload;
+/// What the next frame that is drawn must copy to the device first.
+struct Uploads {
+    std::vector<std::weak_ptr<const Mesh>> meshes;
+    std::vector<std::weak_ptr<const Texture>> textures;
+    bool glyphs = false;
+};
+
+constinit std::unique_ptr<Pipeline> pipeline;
+constinit Uploads uploads;
 
 Pipeline& ThePipeline() {
     if (!pipeline) pipeline = std::make_unique<Pipeline>();
@@ -30,11 +42,14 @@ const gl::RenderTarget& ScreenSized(std::optional<gl::RenderTarget>& target, int
     return target && target->Size() == size ? *target : target.emplace(size, samples);
 }
 
-void UploadSomeMeshes(const gl::Device& device) {
-    constexpr int MeshesPerFrame = 4;
-    for (int i = 0; i < MeshesPerFrame && !meshesToUpload.empty(); ++i, meshesToUpload.pop_back()) {
-        if (const auto mesh = meshesToUpload.back().lock()) device.CopyOf(*mesh);
+void Upload(gl::Device& device, const Uploads& due) {
+    for (const auto& each : due.meshes) {
+        if (const MeshPtr mesh = each.lock()) device.CopyOf(*mesh);
     }
+    for (const auto& each : due.textures) {
+        if (const TexturePtr texture = each.lock()) device.CopyOf(*texture);
+    }
+    for (char32_t character = U' '; due.glyphs && character <= U'~'; ++character) ui::Font::Get().GlyphOf(character);
 }
 
 } // namespace
@@ -43,8 +58,24 @@ FrameStats Renderer::Stats() {
     return pipeline ? pipeline->device.stats : FrameStats{};
 }
 
-void Renderer::UploadAhead(const MeshPtr& mesh) {
-    meshesToUpload.push_back(mesh);
+void Renderer::UploadAhead(const TexturePtr& texture) {
+    if (texture) uploads.textures.push_back(texture);
+}
+
+void Renderer::UploadAhead(const Object& root) {
+    const auto take = [](const Component& component) {
+        if (const auto* renderer = dynamic_cast<const MeshRenderer*>(&component)) {
+            uploads.meshes.push_back(renderer->mesh);
+            if (renderer->material) UploadAhead(renderer->material->texture);
+        } else if (const auto* system = dynamic_cast<const ParticleSystem*>(&component)) {
+            UploadAhead(TextureOf(*system));
+        } else if (const auto* image = dynamic_cast<const ui::Image*>(&component)) {
+            if (image->sprite) UploadAhead(image->sprite->texture);
+        } else if (dynamic_cast<const ui::Text*>(&component)) {
+            uploads.glyphs = true;
+        }
+    };
+    root.ForEach<Component>(take, true);
 }
 
 void Renderer::Finish() {
@@ -61,9 +92,9 @@ unsigned Renderer::TextureName(const Texture& texture) {
 void Renderer::DrawFrame() {
     auto& [device, world, ui, sampledTarget, frameTarget] = ThePipeline();
     device.stats = {};
-    UploadSomeMeshes(device);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
+    Upload(device, std::exchange(uploads, {}));
     ui.Gather(device);
 
     // Flat UI gains nothing from multisampling, and is quicker to draw after the samples are resolved.
@@ -91,7 +122,7 @@ Bitmap Renderer::ReadFrame() {
 }
 
 void Renderer::Stop() {
-    meshesToUpload.clear();
+    uploads = {};
     pipeline.reset();
 }
 

@@ -5,7 +5,7 @@
 
 namespace tobbin {
 
-class Texture;
+class Object;
 
 struct FrameStats {
     int drawCalls = 0;
@@ -18,8 +18,10 @@ public:
     /// Of the last frame drawn.
     static FrameStats Stats();
 
-    /// Has the mesh copied to the device during one of the next frames that are drawn, and not when it is first seen.
-    static void UploadAhead(const MeshPtr& mesh);
+    /// Has the meshes, pictures and letters of everything under `root`, shown or not, made and copied to the device by
+    /// the next frame that is drawn, and not when each is first seen. That frame is slow, so call it while loading.
+    static void UploadAhead(const Object& root);
+    static void UploadAhead(const TexturePtr& texture);
 
     /// Waits until the frame has really been drawn. For measuring.
     static void Finish();
