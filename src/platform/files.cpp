@@ -36,6 +36,7 @@ public:
 
     bool IsOpen() const { return m_number >= 0; }
     int Number() const { return m_number; }
+    bool Sync() const { return IsOpen() && fsync(m_number) == 0; }
 
     bool WriteAll(std::string_view bytes) const {
         while (IsOpen() && !bytes.empty()) {
@@ -74,7 +75,7 @@ bool Replace(const fs::path& file, std::string_view bytes) {
 
     const fs::path temporary = fs::path(file) += ".tmp";
     const Descriptor output(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-    if (output.WriteAll(bytes) && fsync(output.Number()) == 0 && rename(temporary.c_str(), file.c_str()) == 0) {
+    if (output.WriteAll(bytes) && output.Sync() && rename(temporary.c_str(), file.c_str()) == 0) {
         return true;
     }
     const int reason = errno;
@@ -109,7 +110,7 @@ std::optional<std::string> Files::Read(const Path& file) {
 
     const Descriptor input(Resolve(file), O_RDONLY);
     std::string bytes;
-    std::array<char, 1 << 16> block; // NOLINT(cppcoreguidelines-pro-type-member-init): read fills it.
+    std::array<char, 1 << 16> block;
     while (input.IsOpen()) {
         const ssize_t count = read(input.Number(), block.data(), block.size());
         if (count == 0) return bytes;

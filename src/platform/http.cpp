@@ -132,7 +132,7 @@ private:
         };
         bool hasType = false;
         for (const auto& [name, value] : m_request.headers) {
-            const std::string line = value.empty() ? name + ";" : name + ": " + value;
+            const std::string line = value.empty() ? name + ";" : fmt::format("{}: {}", name, value);
             if (line.find_first_of("\r\n") == std::string::npos) add(line);
             hasType = hasType || Lowered(name) == "content-type";
         }
@@ -167,9 +167,11 @@ Client& State() {
 }
 
 void DriveTransfers(Client& client) {
+    if (!client.session) return;
+    CURLM* const multi = client.session->multi.get();
     int count = 0;
-    curl_multi_perform(client.session->multi.get(), &count);
-    while (const CURLMsg* message = curl_multi_info_read(client.session->multi.get(), &count)) {
+    curl_multi_perform(multi, &count);
+    while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
         for (Transfer& transfer : client.transfers) {
             if (transfer.Owns(message->easy_handle)) transfer.Finish(message->data.result);
         }
@@ -200,9 +202,10 @@ HttpCall Http::Send(HttpRequest request, Handler onDone) {
 }
 
 void Http::ClearCookies() {
-    if (!State().session) return;
+    const std::optional<Session>& session = State().session;
+    if (!session) return;
     const Owned<CURL, curl_easy_cleanup> easy(curl_easy_init());
-    curl_easy_setopt(easy.get(), CURLOPT_SHARE, State().session->cookies.get());
+    curl_easy_setopt(easy.get(), CURLOPT_SHARE, session->cookies.get());
     curl_easy_setopt(easy.get(), CURLOPT_COOKIELIST, "ALL");
 }
 
@@ -242,7 +245,7 @@ void Http::Poll() {
     Client& client = State();
     client.transfers.remove_if([](const Transfer& transfer) { return transfer.IsAbandoned(); });
     if (client.transfers.empty()) return;
-    if (client.session) DriveTransfers(client);
+    DriveTransfers(client);
 
     // Taken out first, since a handler may send more.
     std::list<Transfer> ended;

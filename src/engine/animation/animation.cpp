@@ -11,7 +11,8 @@ Animation::~Animation() = default;
 
 void Animation::AddClip(AnimationClipPtr clip, std::string name) {
     AnimationState& state = *m_states.emplace_back(std::make_unique<AnimationState>());
-    state.name = name.empty() ? clip->name : std::move(name);
+    state.name = std::move(name);
+    if (state.name.empty()) state.name = clip->name;
     state.loops = clip->loops;
     state.clip = std::move(clip);
 }

@@ -42,10 +42,6 @@ InputState& State() {
     return state;
 }
 
-bool IsOver(const Touch& touch) {
-    return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
-}
-
 Touch* FindTouch(int finger) {
     auto& touches = State().touches;
     const auto found = std::ranges::find(touches, finger, &Touch::finger);
@@ -59,7 +55,7 @@ bool MustWait(const InputEvent& event) {
     if (event.type != TouchDown && event.type != TouchMove && event.type != TouchUp) return false;
     const Touch* touch = FindTouch(event.finger);
     if (!touch) return false;
-    return touch->phase == TouchPhase::Began || IsOver(*touch) ||
+    return touch->phase == TouchPhase::Began || touch->IsOver() ||
            (event.type == TouchUp && touch->phase == TouchPhase::Moved);
 }
 
@@ -162,7 +158,7 @@ void Input::BeginFrame() {
     state.mouseDelta = {};
     state.wheel = 0;
 
-    std::erase_if(state.touches, IsOver);
+    std::erase_if(state.touches, [](const Touch& touch) { return touch.IsOver(); });
     for (Touch& touch : state.touches) {
         touch.phase = state.cancelTouches ? TouchPhase::Canceled : TouchPhase::Stationary;
         touch.delta = {};

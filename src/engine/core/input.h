@@ -15,6 +15,8 @@ struct Touch {
     Vec2 position; ///< Pixels from the bottom left corner.
     Vec2 delta;    ///< Since the last frame.
     TouchPhase phase = TouchPhase::Began;
+
+    bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };
 
 /// The state of fingers, mouse and keys in this frame. The left mouse button is also finger 0.

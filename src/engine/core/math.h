@@ -90,6 +90,11 @@ constexpr float Clamp01(float value) {
     return value > 0 ? (value < 1 ? value : 1) : 0;
 }
 
+/// Maps 0..1 to the nearest of 0..255.
+inline std::uint8_t ToByte(float fraction) {
+    return static_cast<std::uint8_t>(std::lrint(Clamp01(fraction) * 255));
+}
+
 // Every Lerp clamps its factor to 0..1.
 constexpr float Lerp(float from, float to, float t) {
     return from + (to - from) * Clamp01(t);

@@ -50,8 +50,8 @@ struct Session {
     }
 };
 
-std::optional<Session>& Current() {
-    static std::optional<Session> session;
+std::unique_ptr<Session>& Current() {
+    static std::unique_ptr<Session> session;
     return session;
 }
 
@@ -162,7 +162,8 @@ void Gui::PopFont() {
 }
 
 void Gui::BeginFrame() {
-    Session& session = Current() ? *Current() : Current().emplace();
+    if (!Current()) Current() = std::make_unique<Session>();
+    Session& session = *Current();
     session.lastFrame = Time::FrameCount();
     session.texturesInUse.clear();
     session.input.Feed(Input::Events());
@@ -181,8 +182,9 @@ void Gui::EndFrame() {
 
 void Gui::Draw() {
     if (!IsInUse() || !ImGui::GetDrawData()) return;
-    if (!Current()->renderer) Current()->renderer.emplace(*ImGui::GetIO().Fonts);
-    Current()->renderer->Draw(*ImGui::GetDrawData());
+    std::optional<GuiRenderer>& renderer = Current()->renderer;
+    if (!renderer) renderer.emplace(*ImGui::GetIO().Fonts);
+    renderer->Draw(*ImGui::GetDrawData());
 }
 
 void Gui::Stop() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/gl/gl_objects.h"
+
 struct ImDrawData;
 struct ImFontAtlas;
 
@@ -9,18 +11,15 @@ namespace tobbin {
 class GuiRenderer {
 public:
     explicit GuiRenderer(ImFontAtlas& fonts);
-    GuiRenderer(const GuiRenderer&) = delete;
-    GuiRenderer& operator=(const GuiRenderer&) = delete;
-    ~GuiRenderer();
 
-    void Draw(const ImDrawData& frame) const;
+    void Draw(const ImDrawData& frame);
 
 private:
-    unsigned m_program = 0;
-    unsigned m_vertexArray = 0;
-    unsigned m_vertices = 0;
-    unsigned m_indices = 0;
-    unsigned m_font = 0;
+    gl::Program m_program{"gui"};
+    gl::VertexArray m_layout;
+    gl::Buffer m_vertices{GL_ARRAY_BUFFER};
+    gl::Buffer m_indices{GL_ELEMENT_ARRAY_BUFFER};
+    gl::Texture2D m_font;
 };
 
 } // namespace tobbin

@@ -15,7 +15,7 @@ struct Triangle {
 
 Triangle TriangleAt(const Mesh& mesh, int index) {
     const auto corner = [&](int offset) {
-        return mesh.Vertices()[mesh.Indices()[static_cast<std::size_t>(index * 3 + offset)]].position;
+        return mesh.Vertices()[mesh.Indices()[static_cast<std::size_t>(index) * 3 + offset]].position;
     };
     return {corner(0), corner(1), corner(2)};
 }

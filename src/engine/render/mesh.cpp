@@ -6,8 +6,7 @@
 namespace tobbin {
 
 Rgba8 ToRgba8(Color color) {
-    const auto toByte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
-    return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
 }
 
 Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)

@@ -112,11 +112,13 @@ void Renderer::DrawFrame() {
 }
 
 void Renderer::Present() {
-    ThePipeline().frame->CopyToWindow();
+    if (const auto& frame = ThePipeline().frame) frame->CopyToWindow();
 }
 
 Bitmap Renderer::ReadFrame() {
-    Bitmap bitmap = ThePipeline().frame->Read();
+    const auto& frame = ThePipeline().frame;
+    if (!frame) return {};
+    Bitmap bitmap = frame->Read();
     for (std::size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4) bitmap.pixels[alpha] = 255;
     return bitmap;
 }

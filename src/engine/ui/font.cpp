@@ -50,7 +50,7 @@ public:
 private:
     static constexpr int Far = MarginTexels * Oversampling + 2;
 
-    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * m_size.x + x); }
+    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * m_size.x + x; }
 
     std::vector<int> VerticalDistancesTo(bool inside) const {
         std::vector<int> distances(m_inside.size());
@@ -131,8 +131,7 @@ Font::Glyph Font::Rasterise(char32_t character) {
             const float pixels = (field.At(left, top) + field.At(left + 1, top) + field.At(left, top + 1) +
                                   field.At(left + 1, top + 1)) /
                                  4;
-            const float value = Clamp01(0.5f + 0.5f * pixels / (Reach * PixelsPerEm));
-            m_atlas[(m_cursor.y + y) * AtlasWidth + m_cursor.x + x] = static_cast<std::uint8_t>(value * 255 + 0.5f);
+            m_atlas[(m_cursor.y + y) * AtlasWidth + m_cursor.x + x] = ToByte(0.5f + 0.5f * pixels / (Reach * PixelsPerEm));
         }
     }
 

@@ -23,7 +23,8 @@ void PaintRadial(QuadList& quads, const Rect& rect, float amount, Color color) {
         return cornerAt(heading * 0.5f / std::max(std::abs(heading.x), std::abs(heading.y)));
     };
     constexpr float Eighth = 0.125f;
-    for (float from = 0; from < amount; from += Eighth) {
+    for (int step = 0; static_cast<float>(step) * Eighth < amount; ++step) {
+        const float from = static_cast<float>(step) * Eighth;
         quads.Add({cornerAt({}), onEdge(from), onEdge(std::min(from + Eighth, amount)), cornerAt({})});
     }
 }

@@ -109,7 +109,7 @@ bool Follow(Gesture& gesture, const Touch* touch) {
         pointer.position = gesture.canvas->ScreenToCanvas(touch->position);
         pointer.delta = touch->delta / gesture.canvas->ScaleFactor();
         if (touch->delta != Vec2(0)) Move(gesture, pointer);
-        if (touch->phase != TouchPhase::Ended && touch->phase != TouchPhase::Canceled) return true;
+        if (!touch->IsOver()) return true;
     }
 
     const Ref<Object> pressed = gesture.pressed;

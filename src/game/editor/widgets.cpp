@@ -13,11 +13,6 @@ namespace {
 constexpr float NumberWidth = 54;
 constexpr float MaxListWidth = 210;
 
-std::optional<float> ParseFinite(std::string_view text) {
-    const std::optional<float> number = ParseFloat(text);
-    return number && std::isfinite(*number) ? number : std::nullopt;
-}
-
 /// Starts a row with its caption, and leaves a field of that width at the row's right end.
 void Caption(const char* caption, float fieldWidth, bool isInline = false) {
     ImGui::AlignTextToFramePadding();
@@ -140,7 +135,7 @@ float REGUIFloatWidget::OnDraw(float value) {
     if (!m_isEdited || ImGui::IsItemActive()) return value;
 
     m_isEdited = false;
-    return m_Value.emplace(ParseFinite(m_TextString).value_or(value));
+    return m_Value.emplace(ParseFloat(m_TextString).value_or(value));
 }
 
 int REGUIFloatWidget::OnDraw(int value) {
@@ -177,7 +172,7 @@ int GUIPopup::List(const char* caption, std::span<const std::string_view> items,
 
 float EditorGUIWidget::FloatArea(const char* title, std::string& text, float fallback) {
     Caption(title, NumberWidth);
-    return EditText(title, text) ? ParseFinite(text).value_or(fallback) : fallback;
+    return EditText(title, text) ? ParseFloat(text).value_or(fallback) : fallback;
 }
 
 } // namespace tobbin

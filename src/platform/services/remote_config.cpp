@@ -116,7 +116,8 @@ int RemoteConfig::GetInt(std::string_view key) {
 double RemoteConfig::GetDouble(std::string_view key) {
     for (const Table* table : {&State().active, &State().defaults}) {
         const auto found = table->find(key);
-        if (found != table->end() && found->second.number) return *found->second.number;
+        if (found == table->end()) continue;
+        if (const std::optional<double> number = found->second.number) return *number;
     }
     return 0;
 }

@@ -66,7 +66,7 @@ GLint Program::Location(const char* uniform) {
 void SetAttribute(GLuint location, GLint count, GLenum type, std::size_t stride, std::size_t offset, GLuint divisor) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, static_cast<GLsizei>(stride),
-                          reinterpret_cast<const void*>(offset));
+                          BufferOffset(offset));
     glVertexAttribDivisor(location, divisor);
 }
 

@@ -74,6 +74,11 @@ private:
     GLuint m_name = 0;
 };
 
+/// GL takes offsets into a buffer as pointers.
+inline const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): it is never followed.
+}
+
 /// Points an attribute of the bound vertex array into the bound buffer. Bytes are read as 0 to 1.
 void SetAttribute(GLuint location, GLint count, GLenum type, std::size_t stride, std::size_t offset,
                   GLuint divisor = 0);

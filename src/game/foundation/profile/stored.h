@@ -14,9 +14,6 @@ namespace tobbin {
 template <class Derived, class T>
 class Property {
 public:
-    constexpr Property() = default;
-    Property(const Property&) = delete;
-
     operator T() const { return static_cast<const Derived&>(*this).Get(); }
     void operator=(T value) { static_cast<Derived&>(*this).Set(value); }
     void operator+=(T amount) { Add(amount); }
@@ -27,6 +24,10 @@ public:
     void operator--(int) { *this -= 1; }
 
 private:
+    friend Derived;
+    constexpr Property() = default;
+    Property(const Property&) = delete;
+
     /// A lifetime counter stops at the end of its range instead of wrapping round.
     void Add(double amount) {
         using Limits = std::numeric_limits<T>;

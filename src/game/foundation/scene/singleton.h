@@ -9,6 +9,7 @@ namespace tobbin {
 /// The base of a component of which there is only one: `class Foo : public Singleton<Foo>`.
 /// A second copy destroys its own object. Subclasses set up in Constructor, not in OnCreate.
 template <class T>
+// NOLINTNEXTLINE(bugprone-crtp-constructor-accessibility): another base may stand between this one and T.
 class Singleton : public Component {
 public:
     /// The one in the scene, active or not, or else a new one. Once the app is quitting it makes none, and may be null.

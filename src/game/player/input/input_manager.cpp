@@ -26,10 +26,6 @@ constexpr std::pair<Key, float> TimeScaleKeys[] = {
     {Key::Keypad5, 0.00001f}, {Key::Keypad6, 0.01f}, {Key::Keypad8, 40}, {Key::Keypad9, 20},
 };
 
-bool IsOver(const Touch& touch) {
-    return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
-}
-
 } // namespace
 
 void InputManager::OnCreate() {
@@ -82,7 +78,7 @@ void InputManager::RecogniseByPixels() {
             m_Tracking = direction == SwipeDirection::None;
             if (!m_Tracking) m_SwipeQueue.push_back(direction);
         }
-        if (IsOver(*touch)) {
+        if (touch->IsOver()) {
             OnTouchEnded(*touch);
             ResetTracking();
         }
@@ -91,7 +87,7 @@ void InputManager::RecogniseByPixels() {
 }
 
 void InputManager::RecogniseByWorldDistance() {
-    if (const Touch* touch = FirstFinger(); touch && IsOver(*touch)) {
+    if (const Touch* touch = FirstFinger(); touch && touch->IsOver()) {
         OnTouchEnded(*touch);
         ResetTracking();
     }
@@ -104,7 +100,7 @@ void InputManager::CountTaps(const Touch& touch) {
         const bool followsLast = Time::RealNow() - m_lastTapTime <= TapRunSeconds &&
                                  glm::distance(touch.position, m_lastTapPosition) <= TapRunPixels;
         m_tapCount = followsLast ? m_tapCount + 1 : 1;
-    } else if (IsOver(touch)) {
+    } else if (touch.IsOver()) {
         m_lastTapTime = Time::RealNow();
         m_lastTapPosition = touch.position;
         if (!m_Tracking) m_tapCount = 0;

@@ -71,6 +71,9 @@ protected:
     void OnDestroy() override { std::erase(All(), Ref<Entry>(static_cast<Entry*>(this))); }
 
 private:
+    friend Entry;
+    Catalogued() = default;
+
     static Ref<Entry> Find(auto matches) {
         const auto found = std::ranges::find_if(All(), [&](Ref<Entry> entry) { return entry && matches(*entry); });
         return found == All().end() ? nullptr : *found;

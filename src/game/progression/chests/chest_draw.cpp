@@ -14,6 +14,7 @@ constexpr Currency PaidIn[]{Currency::Coins,      Currency::Keys,        Currenc
 
 const ChestReward::SubReward& DrawSubReward(const ChestReward& family) {
     std::vector<float> weights;
+    weights.reserve(family.SubRewards.size());
     for (const ChestReward::SubReward& each : family.SubRewards) weights.push_back(each.SubRewardTypeChance);
     return family.SubRewards.at(Brisvane::BQHelpers::Choose(weights));
 }

@@ -80,7 +80,7 @@ void QVScrollPage::FollowTouch(Vec2 pixel) {
 }
 
 void QVScrollPage::EndTouch() {
-    const Drag drag = *std::exchange(m_drag, std::nullopt);
+    const Drag drag = std::exchange(m_drag, std::nullopt).value_or(Drag{});
     if (!drag.accepted) return;
     m_coasting = drag.scrolled;
     if (drag.scrolled) return;

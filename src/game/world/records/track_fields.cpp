@@ -9,7 +9,7 @@ namespace tobbin {
 using namespace REUtility::JSONParsing;
 
 float TrackFields::Number(std::string_view key, std::optional<float> fallback) const {
-    return Read(key, fallback, ParseNumber);
+    return Read(key, fallback, ParseFloat);
 }
 
 int TrackFields::Integer(std::string_view key, std::optional<int> fallback) const {

@@ -94,11 +94,6 @@ Vec3 JSONToVec3(std::string_view text) {
     throw TrackFormatError(fmt::format(R"("{}" is not a vector)", text));
 }
 
-std::optional<float> ParseNumber(std::string_view text) {
-    const std::optional<float> number = ParseFloat(text);
-    return number && std::isfinite(*number) ? number : std::nullopt;
-}
-
 std::optional<bool> ParseFlag(std::string_view text) {
     const std::string word = ToLower(text);
     if (word != "true" && word != "false") return std::nullopt;
@@ -108,7 +103,7 @@ std::optional<bool> ParseFlag(std::string_view text) {
 std::optional<Vec3> ParseVector(std::string_view text) {
     const std::vector<std::string> parts = Split(text, ',');
     if (parts.size() < 3) return std::nullopt;
-    const auto x = ParseNumber(parts[0]), y = ParseNumber(parts[1]), z = ParseNumber(parts[2]);
+    const auto x = ParseFloat(parts[0]), y = ParseFloat(parts[1]), z = ParseFloat(parts[2]);
     if (!x || !y || !z) return std::nullopt;
     return Vec3(*x, *y, *z);
 }
@@ -122,7 +117,7 @@ int SafeParse(const JsonNode& node, std::string_view key, int fallback) {
 }
 
 float SafeParse(const JsonNode& node, std::string_view key, float fallback) {
-    return node.Has(key) ? ParseNumber(node[key].Text()).value_or(0) : fallback;
+    return node.Has(key) ? ParseFloat(node[key].Text()).value_or(0) : fallback;
 }
 
 Vec3 SafeParse(const JsonNode& node, std::string_view key, Vec3 fallback) {

@@ -61,7 +61,6 @@ std::string Vec3ToJSON(Vec3 vector);
 Vec3 JSONToVec3(std::string_view text);
 
 // Each gives nothing for a text that is not of its form. Numbers are finite, and flags are read in any case.
-std::optional<float> ParseNumber(std::string_view text);
 std::optional<bool> ParseFlag(std::string_view text);
 std::optional<Vec3> ParseVector(std::string_view text);
 
