@@ -7,7 +7,6 @@
 namespace tobbin::content {
 namespace {
 
-constexpr int PlainBoxOrder = 20, QueuedBoxOrder = 30;
 constexpr Vec2 AnswerSize{220, 92};
 
 Widget AddAnswerRow(Widget card) {

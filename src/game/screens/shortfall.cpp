@@ -12,7 +12,11 @@ void OfferCoinsForShortfall() {
 
 bool CanPayOrOfferVideo(Currency currency, int price) {
     if (Wallet::CanPay(currency, price)) return true;
-    currency == Currency::Gems ? OfferGemVideo() : OfferCoinsForShortfall();
+    if (currency == Currency::Gems) {
+        OfferGemVideo();
+    } else {
+        OfferCoinsForShortfall();
+    }
     return false;
 }
 

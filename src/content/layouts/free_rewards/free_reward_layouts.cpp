@@ -31,7 +31,8 @@ void BuildFreeGiftScreen(Object& canvas) {
         .Fill(130, 8, 8, 8);
 
     constexpr Vec2 Large{298, 350}, Small{194, 290};
-    const Widget column = AddColumn(page.body, "Gifts", {608, 660});
+    constexpr Vec2 Size{608, 660};
+    const Widget column = AddColumn(AddFittedGroup(page.body, "Fitted", Size), "Gifts", Size);
     const Widget large = AddRow(column, "Currencies", {608, Large.y});
     gifts.LargeAd1 = AddGiftCard(large, "LargeAd1", "gems", "", Large);
     gifts.LargeAd2 = AddGiftCard(large, "LargeAd2", "coins", "", Large);
@@ -50,6 +51,8 @@ void BuildFreeCoinGemScreen(Object& canvas) {
     page.back.OnClick(screen, &MenuFreeCoinGem::BackButtonOnClick);
     MakeButton(page.currencies.coins).Named("Coins").OnClick(screen, &MenuFreeCoinGem::CoinsOnClick);
     MakeButton(page.currencies.gems).Named("Gems").OnClick(screen, &MenuFreeCoinGem::GemsOnClick);
+    screen.CurrentCoins = page.currencies.coins.Caption();
+    screen.CurrentGems = page.currencies.gems.Caption();
 
     const Widget list = AddScrollList(page.body, "Offers").content;
     const Widget video = AddOfferRow(list, "VideoAdHolder", "video", Tone::Purple, "Watch a video");

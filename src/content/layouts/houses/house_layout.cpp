@@ -7,6 +7,8 @@
 #include "engine/ui/layout.h"
 #include "game/screens/houses/upgrade_menu.h"
 #include "game/screens/houses/upgrade_ui.h"
+#include "game/ui/hub/menu_main2.h"
+#include "game/ui/n_menu_manager.h"
 
 namespace tobbin::content {
 namespace {
@@ -23,11 +25,10 @@ void BuildRow(Object& root) {
     const Widget steps = AddRow(card, "Steps", {HouseSteps * (StepSize + 4), StepSize}, 4).At(Anchor::Left, 14, 4);
     for (int i = 0; i < HouseSteps; ++i) {
         const Widget step = AddWell(steps, "Step", Vec2(StepSize));
-        const Widget built = AddGroup(step, "Built");
-        AddWell(built, "Tint", Vec2(StepSize), ToneColor(Tone::Green).WithAlpha(0.4f));
         row.empty.push_back(AddImage(step, "Picture", nullptr, Vec2(StepSize)));
-        AddIcon(built, "check", 34).At(Anchor::BottomRight, 3, -5);
-        built->BringToFront();
+        const Widget built = AddGroup(step, "Built");
+        AddWell(built, "Underline", {StepSize - 8, 8}, ToneColor(Tone::Green)).At(Anchor::Bottom, 0, -2);
+        AddIcon(built, "check", 38).At(Anchor::BottomRight, 3, -7);
         row.full.push_back(built);
     }
 
@@ -58,6 +59,37 @@ Widget AddRows(UpgradeMenu& screen, Widget safeArea) {
     return firstButton;
 }
 
+void AddHeader(UpgradeMenu& screen, Widget safeArea) {
+    const CurrencyBar currencies = AddCurrencyBar(safeArea);
+    screen.Coins = MakeButton(currencies.coins).Named("Coins");
+    screen.Gems = MakeButton(currencies.gems).Named("Gems");
+    screen.CurrencyBttn = MakeButton(currencies.keys).Named("CurrencyBttn").OnClick(screen, &UpgradeMenu::CoinsOnClick);
+    screen.HouseName = AddLabel(safeArea, "HouseName", "", font::Title.Sized(46), 420).At(Anchor::Top, 0, -76).PopIn();
+
+    screen.SettingsBttn = AddIconButton(safeArea, "SettingsBttn", "settings", Tone::Blue, Vec2(84))
+                              .At(Anchor::TopLeft, 12, -84)
+                              .OnClick(screen, [] { NMenuManager::Manager->GetMainMenu2()->SettingsButtonOnClick(); });
+    screen.HoverboardBttn = AddIconButton(safeArea, "HoverboardBttn", "board", Tone::Teal, Vec2(84))
+                                .At(Anchor::TopRight, -12, -84)
+                                .OnClick(screen, [] { NMenuManager::Manager->GetMainMenu2()->ShowHoverboardsPopup(); });
+
+    const Widget records = AddRow(safeArea, "Records", {420, 46}, 30).At(Anchor::Top, 0, -144);
+    const Widget multiplier = AddMultiplierBox(records, "HighscoreBox");
+    screen.HighscoreBox = multiplier;
+    screen.Multiplier = multiplier.Caption();
+    screen.Highscore = AddPill(records, "Highscore", "trophy", "0").Caption();
+}
+
+/// Returns the back button.
+Widget AddFooter(Widget safeArea) {
+    const Widget footer = AddGroup(safeArea, "Footer", {608, 104}).At(Anchor::Bottom, 0, 12);
+    const Widget hint = AddWell(footer, "Hint", {484, 88}, paint::Glass).At(Anchor::Right);
+    AddIcon(hint, "star", 60).At(Anchor::Left, 16, 0);
+    AddLabel(hint, "Text", "Every step you build raises your score multiplier!", font::Counter.Sized(26).Wrapped())
+        .Fill(88, 8, 24, 8);
+    return AddIconButton(footer, "Back", "back", Tone::Red, {112, 104}).At(Anchor::Left);
+}
+
 } // namespace
 
 // The house itself is the backdrop.
@@ -66,23 +98,11 @@ void BuildHouseScreen(Object& canvas) {
     const Widget panel = AddPanel(screen);
     const Widget safeArea = AddSafeArea(panel);
 
-    const CurrencyBar currencies = AddCurrencyBar(safeArea);
-    screen.Coins = MakeButton(currencies.coins).Named("Coins");
-    screen.Gems = MakeButton(currencies.gems).Named("Gems");
-    screen.HouseName = AddLabel(safeArea, "HouseName", "", font::Title.Sized(50), 600).At(Anchor::Top, 0, -74).PopIn();
+    AddHeader(screen, safeArea);
     const Widget firstButton = AddRows(screen, safeArea);
-
-    const Widget footer = AddGroup(safeArea, "Footer", {608, 104}).At(Anchor::Bottom, 0, 12);
-    const Widget back = AddIconButton(footer, "Back", "back", Tone::Red, {112, 104}).At(Anchor::Left);
+    const Widget back = AddFooter(safeArea);
     screen.Back = back;
-    AddLabel(footer, "Hint", "Every step you build raises your score multiplier!", font::Caption.Sized(27).Wrapped())
-        .Fill(130, 8, 8, 8);
-
-    const Widget records = AddRow(safeArea, "Records", {608, 46}, 24).At(Anchor::Top, 0, -148);
-    const Widget multiplier = AddMultiplierBox(records, "HighscoreBox");
-    screen.HighscoreBox = multiplier;
-    screen.Multiplier = multiplier.Caption();
-    screen.Highscore = AddPill(records, "Highscore", "trophy", "0").Caption();
+    screen.Confetti = AddConfetti(panel, 0, 60);
 
     screen.UnlockedPopup = AddGroup(panel, "UnlockedPopup").Hidden();
     screen._Mask = AddSpotlight(panel, "Mask", firstButton, "Tap to start building your house!");

@@ -2,7 +2,7 @@
 
 #include "content/cast/roster.h"
 #include "content/effects/prizes.h"
-#include "content/layouts/kit/widgets.h"
+#include "content/layouts/shop/shop_widgets.h"
 #include "game/control/game_constants.h"
 #include "game/screens/popups/menu_card_character_unlock.h"
 #include "game/screens/popups/menu_monthly_popup.h"
@@ -105,8 +105,11 @@ void BuildUnlockRevealScreen(Object& canvas) {
     AddBackdrop(panel, Tone::Purple);
     screen.Starburst = AddStarburst(*panel, 1000);
     AddLabel(panel, "Title", "UNLOCKED!", font::Hero, 600).At(0, 340).PopIn();
+    AddShape(panel, "Shadow", DiscSprite(), {300, 56}, paint::Shade).At(0, -228);
     screen.CharacterHolder = AddModelStand(panel, "CharacterHolder", 300).At(0, -230);
-    AddLabel(panel, "Hint", "TAP TO CONTINUE", font::Caption).At(0, -360).Pulse();
+    screen.UnlockedName = AddLabel(panel, "UnlockedName", "", font::Title, 600).At(0, -310).PopIn(0.3f);
+    screen.Confetti = AddConfetti(panel, 0, 120);
+    AddLabel(panel, "Hint", "TAP TO CONTINUE", font::Caption).At(0, -410).Pulse();
     screen.TapToContinue = AddTouchArea(panel, "TapToContinue");
 }
 

@@ -62,7 +62,7 @@ void AddPowerup(MenuShop& shop, Widget list, const Ware& ware) {
     row.BuyButton = buy;
     row.PriceText = buy.Caption();
     row.LevelText = AddLabel(card, "LevelText", "", font::Note.Sized(22).Left(), 84).At(Anchor::Left, 318, -18);
-    row.FullLevels.assign(pips.lit.begin(), pips.lit.end());
+    for (const Widget& pip : pips.lit) row.FullLevels.push_back(pip.PopIn());
 }
 
 void AddFeatured(MenuShop& shop, Widget list, int id, void (MenuShop::*choose)()) {
@@ -125,6 +125,7 @@ void BuildShopScreen(Object& canvas) {
     shop.MultiplierScoreDropdown = multiplier;
     shop.MultiplierLevel = multiplier.Caption();
     shop.HighScore = AddPill(header, "HighScore", "trophy", "0", 180).At(Anchor::Right).Caption();
+    shop.Confetti = AddConfetti(page.panel, 0, 0);
 }
 
 void BuildBoostPopup(Object& canvas) {

@@ -1,5 +1,6 @@
 #include "content/layouts/shop/shop_widgets.h"
 
+#include "content/effects/effects.h"
 #include "engine/animation/animator.h"
 #include "engine/resources/resources.h"
 
@@ -84,6 +85,10 @@ Widget AddMultiplierBox(Widget parent, std::string name) {
     animator.AddClip(Resources::Shared("Shop/MultiplierResting", RestingClip));
     animator.AddClip(Resources::Shared("Shop/MultiplierIncrease", IncreaseClip));
     return box;
+}
+
+Widget AddConfetti(Widget parent, float x, float y) {
+    return AddEffect(*AddGroup(parent, "Confetti", {}).At(x, y), Effect::Confetti);
 }
 
 } // namespace tobbin::content

@@ -24,4 +24,7 @@ Widget AddHeldCount(Widget row, std::string name);
 /// which winds up for two seconds and then bursts.
 Widget AddMultiplierBox(Widget parent, std::string name);
 
+/// One burst each time the object that is returned is switched on.
+Widget AddConfetti(Widget parent, float x, float y);
+
 } // namespace tobbin::content

@@ -1,13 +1,17 @@
 #include "content/layouts/wheel/wheel_layout.h"
 
-#include "content/effects/effects.h"
 #include "content/effects/prizes.h"
 #include "content/layouts/kit/widgets.h"
+#include "content/layouts/message_boxes.h"
+#include "content/layouts/shop/shop_widgets.h"
+#include "engine/animation/tween.h"
 #include "game/screens/wheel/menu_wheel_spin.h"
 #include "game/ui/widgets/live_widgets.h"
 
 namespace tobbin::content {
 namespace {
+
+constexpr float PrizeSize = 190; ///< Of the picture over the winner box.
 
 /// The wheel writes the balances itself, once it has stopped.
 Widget TakeOver(Widget pill) {
@@ -20,19 +24,37 @@ void AddWheel(MenuWheelSpin& screen, Widget stage) {
     const PrizeWheelArt art = AddPrizeWheel(*stage);
     screen.spinner = art.spinner;
 
+    auto& flick = Widget(art.wheel).Part("Pointer").Add<TweenRotation>();
+    flick.from = {0, 0, 32};
+    flick.duration = 0.16f;
+    flick.ease = Ease::BackOut;
+    screen.PointerFlick = flick;
+
     MenuWheelSpin::MysteryCard& prize = screen.Prize;
     for (std::size_t i = 0; i < prize.Segments.size(); ++i) {
         const Widget segment = *art.segments[i];
-        prize.Segments[i].picture = AddImage(segment, "Picture", nullptr, Vec2(84)).At(0, 140);
+        prize.Segments[i].picture = AddImage(segment, "Picture", nullptr, Vec2(78)).At(0, 142);
         prize.Segments[i].label = AddLabel(segment, "Label", "", font::Tag.Sized(23), 138).At(0, 203);
     }
-    prize.CoinsSprite1 = PrizePicture(PrizeFace::Coins1);
-    prize.CoinsSprite2 = PrizePicture(PrizeFace::Coins3);
-    prize.GemsSprite = PrizePicture(PrizeFace::Gems);
-    prize.HelmetSprite = IconSprite("board");
-    prize.HelicopterSprite = IconSprite("head_start");
-    prize.GoldBar = IconSprite("key");
-    prize.Scoreboost = IconSprite("score_boost");
+    prize.CoinsSprite1 = IconSprite("coin", PrizeSize);
+    prize.CoinsSprite2 = IconSprite("coins", PrizeSize);
+    prize.GemsSprite = IconSprite("gems", PrizeSize);
+    prize.HelmetSprite = IconSprite("board", PrizeSize);
+    prize.HelicopterSprite = IconSprite("head_start", PrizeSize);
+    prize.GoldBar = IconSprite("key", PrizeSize);
+    prize.Scoreboost = IconSprite("score_boost", PrizeSize);
+}
+
+/// On a canvas of its own, so that the winner box does not dim it.
+void AddCelebration(MenuWheelSpin& screen) {
+    const Widget canvas = Object::Create("Wheel celebration").Add<ui::Canvas>(PlainBoxOrder + 1);
+    const Widget showcase = AddGroup(AddSafeArea(canvas), "PrizeShowcase", Vec2(PrizeSize)).At(0, 345).PopIn().Hidden();
+    AddGlow(showcase, 1.5f * PrizeSize);
+    AddRays(showcase, 1.7f * PrizeSize);
+    screen.PrizeShowcase = showcase;
+    screen.ShowcasedPrize = AddImage(showcase, "Picture", nullptr, Vec2(PrizeSize)).Pulse();
+    screen.Confetti1 = AddConfetti(canvas, -180, 120);
+    screen.Confetti2 = AddConfetti(canvas, 180, 120);
 }
 
 } // namespace
@@ -53,9 +75,7 @@ void BuildWheelScreen(Object& canvas) {
     screen.TapToSpinText =
         AddLabel(stage, "TapToSpinText", "", font::Caption.Sized(27), 600).Size(600, 72).At(0, TextY);
     screen.PrizeText = AddLabel(stage, "PrizeText", "", font::Hero.Sized(54), 600).At(0, TextY).PopIn().Hidden();
-
-    screen.Confetti1 = AddEffect(*AddGroup(page.panel, "Left confetti", {}).At(-180, 120), Effect::Confetti);
-    screen.Confetti2 = AddEffect(*AddGroup(page.panel, "Right confetti", {}).At(180, 120), Effect::Confetti);
+    AddCelebration(screen);
 }
 
 } // namespace tobbin::content

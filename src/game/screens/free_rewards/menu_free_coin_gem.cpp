@@ -4,6 +4,7 @@
 #include "game/control/game_data.h"
 #include "game/foundation/audio/game_audio_controller.h"
 #include "game/foundation/player_data.h"
+#include "game/foundation/text/text.h"
 #include "game/progression/wallet.h"
 #include "game/screens/overlays.h"
 #include "game/ui/n_menu_manager.h"
@@ -29,11 +30,17 @@ void PayOnce(Stored<int>& taken, int coins, Object& offer) {
 
 void MenuFreeCoinGem::Show() {
     IMenu::Show();
+    UpdateCoinsAndGems();
     FacebookReward->SetText(fmt::format("Get {}", GameData::FacebookReward));
     TwitterReward->SetText(fmt::format("Get {}", GameData::TwitterReward));
     VideoAdReward->SetText(fmt::format("Get {}", RemoteConfig::GetInt("FreeGemsVideoAmount")));
     FacebookHolder->SetActive(PlayerData::FacebookLiked != 1);
     TwitterHolder->SetActive(PlayerData::TwitterLiked != 1);
+}
+
+void MenuFreeCoinGem::UpdateCoinsAndGems() {
+    CurrentCoins->SetText(FormatN0(Wallet::Balance(Currency::Coins)));
+    CurrentGems->SetText(FormatN0(Wallet::Balance(Currency::Gems)));
 }
 
 void MenuFreeCoinGem::WatchVideoOnClick() {

@@ -8,14 +8,20 @@ namespace tobbin {
 class MenuFreeCoinGem : public IMenu {
 public:
     Ref<ui::Text> FacebookReward, TwitterReward, VideoAdReward;
+    Ref<ui::Text> CurrentCoins, CurrentGems;
     Ref<Object> FacebookHolder, TwitterHolder;
 
     void Show() override;
     void OnBackButtonPressed() override;
     void BackButtonOnClick();
-    void WatchVideoOnClick();
+    void UpdateCoinsAndGems();
+
+    // Each pays its coins once, and takes its offer away.
     void LikeFacebookOnClick();
     void LikeTwitterOnClick();
+
+    // The video offers.
+    void WatchVideoOnClick();
     void CoinsOnClick();
     void GemsOnClick();
 };

@@ -11,7 +11,7 @@ namespace tobbin {
 namespace {
 
 constexpr std::string_view TakenKey = "AwardedSaveMe";
-constexpr float GrowSeconds = 0.75f;
+constexpr float StartScale = 0.25f, GrowSeconds = 0.75f;
 
 } // namespace
 
@@ -21,9 +21,13 @@ void MenuFreeGemsInfoPanel::OnCreate() {
 
 void MenuFreeGemsInfoPanel::Show() {
     IMenu::Show();
-    ScaleParent->SetLocalScale(0.25f);
+    m_animation = StartRoutine(AnimatedShow());
+}
+
+Routine MenuFreeGemsInfoPanel::AnimatedShow() {
+    ScaleParent->SetLocalScale(StartScale);
     QVUtility::TweenScaleEaseInOut(ScaleParent, GrowSeconds, Vec3(1));
-    m_animation = After(GrowSeconds, [] {});
+    co_await Seconds(GrowSeconds);
 }
 
 // With the gift already taken it only closes, so that it is never a dead end.

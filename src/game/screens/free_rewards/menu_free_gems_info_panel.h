@@ -13,14 +13,17 @@ public:
     Ref<ui::Button> ButtonGetFreeGems;
 
     void Show() override;
-    void OnBackButtonPressed() override { ButtonGetFreeGemsOnClick(); }
+    void OnBackButtonPressed() override { BackButtonOnClick(); }
+    void BackButtonOnClick() { ButtonGetFreeGemsOnClick(); }
     void ButtonGetFreeGemsOnClick();
 
 protected:
     void OnCreate() override;
 
 private:
-    RoutineHandle m_animation;
+    Routine AnimatedShow();
+
+    RoutineHandle m_animation; ///< The buttons wait for it.
 };
 
 } // namespace tobbin

@@ -19,35 +19,48 @@ std::string DescribeOffer(std::string_view amountKey, std::string_view unit) {
     return fmt::format("Watch to get {} free {}{}!", amount, unit, amount > 1 ? "s" : "");
 }
 
+void AskForGift(RewardType reward, std::string_view slot) {
+    GameAudioController::PlayMenuForward();
+    WatchVideoFor(reward, slot);
+}
+
 } // namespace
 
 void MenuFreeGift::OnCreate() {
     OpenMenuBttn->onClick.Add(this, &MenuFreeGift::Show);
     CloseBttn->onClick.Add(this, &MenuFreeGift::Close);
-
-    const auto offer = [this](Ref<ui::Button> button, RewardType reward, std::string_view slot) {
-        button->onClick.Add(this, [reward, slot] {
-            GameAudioController::PlayMenuForward();
-            WatchVideoFor(reward, slot);
-        });
-    };
-    offer(LargeAd1, RewardType::basicGem, "free_gems");
-    offer(LargeAd2, RewardType::basicCoins, "free_coins");
-    offer(SmallAd1, RewardType::ScoreBoost, "free_score_boost");
-    offer(SmallAd2, RewardType::SuperBoost, "free_super_boost");
-    offer(SmallAd3, RewardType::hoverboardFree, "free_board");
+    LargeAd1->onClick.Add(this, &MenuFreeGift::LargeAd1Clicked);
+    LargeAd2->onClick.Add(this, &MenuFreeGift::LargeAd2Clicked);
+    SmallAd1->onClick.Add(this, &MenuFreeGift::SmallAd1Clicked);
+    SmallAd2->onClick.Add(this, &MenuFreeGift::SmallAd2Clicked);
+    SmallAd3->onClick.Add(this, &MenuFreeGift::SmallAd3Clicked);
 }
+
+// clang-format off
+void MenuFreeGift::LargeAd1Clicked() { AskForGift(RewardType::basicGem, "free_gems"); }
+void MenuFreeGift::LargeAd2Clicked() { AskForGift(RewardType::basicCoins, "free_coins"); }
+void MenuFreeGift::SmallAd1Clicked() { AskForGift(RewardType::ScoreBoost, "free_score_boost"); }
+void MenuFreeGift::SmallAd2Clicked() { AskForGift(RewardType::SuperBoost, "free_super_boost"); }
+void MenuFreeGift::SmallAd3Clicked() { AskForGift(RewardType::hoverboardFree, "free_board"); }
+void MenuFreeGift::CompleteButton() { GameAudioController::PlayMenuForward(); }
+// clang-format on
 
 void MenuFreeGift::Show() {
     GameAudioController::PlayMenuForward();
     NMenuManager::Manager->GetMainMenu2()->Panel->SetActive(false);
     Panel->SetActive(true);
+    DescribeOffers();
+}
+
+void MenuFreeGift::DescribeOffers() {
     GemsToEarn->SetText(DescribeOffer("FreeGemsVideoAmount", "gem"));
     CoinsToEarn->SetText(DescribeOffer("FreeCoinsVideoAmount", "coin"));
 }
 
 void MenuFreeGift::Update() {
-    if (IsPanelShowing() && Input::TakePress(Key::Escape)) Close();
+    if (!IsPanelShowing()) return;
+    DescribeOffers(); // The remote configuration may arrive while the screen is up.
+    if (Input::TakePress(Key::Escape)) Close();
 }
 
 void MenuFreeGift::Close() {

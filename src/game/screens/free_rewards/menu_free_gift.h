@@ -14,11 +14,25 @@ public:
     Ref<ui::Button> SmallAd1, SmallAd2, SmallAd3; ///< A score boost, a head start, three boards.
 
     void Show() override;
+
+    /// Closes an overlay, or else gives the hub its place back.
     void Close();
+
+    // Each asks for the video that pays its button's gift.
+    void LargeAd1Clicked();
+    void LargeAd2Clicked();
+    void SmallAd1Clicked();
+    void SmallAd2Clicked();
+    void SmallAd3Clicked();
+
+    void CompleteButton();
 
 protected:
     void OnCreate() override;
     void Update() override;
+
+private:
+    void DescribeOffers();
 };
 
 } // namespace tobbin

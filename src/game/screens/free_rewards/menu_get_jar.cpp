@@ -11,7 +11,6 @@
 namespace tobbin {
 namespace {
 
-constexpr float SlideSeconds = 0.4f;
 constexpr Vec3 AboveScreen{0, 100, 0};
 
 } // namespace
@@ -22,14 +21,14 @@ void MenuGetJar::OnCreate() {
 
 void MenuGetJar::Show() {
     IMenu::Show();
-    Slide(false, 0);
-    Slide(true, SlideSeconds);
+    SlideOut(0);
+    SlideIn();
     UpdateCoins();
 }
 
 void MenuGetJar::Hide() {
     IMenu::Hide();
-    Slide(false, 0);
+    SlideOut(0);
 }
 
 void MenuGetJar::UpdateCoins() {
@@ -40,14 +39,20 @@ void MenuGetJar::UpdateCoins() {
 void MenuGetJar::BackButtonOnClick() {
     if (m_leaving) return;
     GameAudioController::PlayMenuBack();
-    Slide(false, SlideSeconds);
-    m_leaving = After(SlideSeconds, [] { NMenuManager::Manager->PopMenu(); });
+    SlideOut(TWEEN_COLOR_TIME);
+    m_leaving = After(TWEEN_COLOR_TIME, [] { NMenuManager::Manager->PopMenu(); });
 }
 
-void MenuGetJar::Slide(bool in, float seconds) {
-    TweenPosition::Begin(*TopAnchorOffsetObject, seconds, in ? Vec3() : AboveScreen, Ease::InOut);
-    TweenPosition::Begin(*BottomAnchorOffsetObject, seconds, in ? Vec3() : -AboveScreen, Ease::InOut);
-    TweenAlpha::Begin(*Background, seconds, in ? 1 : 0, Ease::InOut);
+void MenuGetJar::SlideIn() {
+    TweenPosition::Begin(*TopAnchorOffsetObject, TWEEN_COLOR_TIME, {}, Ease::InOut);
+    TweenPosition::Begin(*BottomAnchorOffsetObject, TWEEN_COLOR_TIME, {}, Ease::InOut);
+    TweenAlpha::Begin(*Background, TWEEN_COLOR_TIME, 1, Ease::InOut);
+}
+
+void MenuGetJar::SlideOut(float seconds) {
+    TweenPosition::Begin(*TopAnchorOffsetObject, seconds, AboveScreen, Ease::InOut);
+    TweenPosition::Begin(*BottomAnchorOffsetObject, seconds, -AboveScreen, Ease::InOut);
+    TweenAlpha::Begin(*Background, seconds, 0, Ease::InOut);
 }
 
 } // namespace tobbin

@@ -7,6 +7,8 @@ namespace tobbin {
 /// The panel for a store's offers: the balances slide in from above, and the back button from below.
 class MenuGetJar : public IMenu {
 public:
+    static constexpr float TWEEN_COLOR_TIME = 0.4f; ///< Seconds that the slides and the fade take.
+
     Ref<ui::Button> BackButton;
     Ref<ui::Text> CurrentCoinsLabel, CurrentGemsLabel;
     Ref<Object> Background;
@@ -22,7 +24,8 @@ protected:
     void OnCreate() override;
 
 private:
-    void Slide(bool in, float seconds);
+    void SlideIn();
+    void SlideOut(float seconds);
 
     RoutineHandle m_leaving;
 };

@@ -60,6 +60,7 @@ void UpgradeMenu::Hide() {
         StopAllRoutines();
         m_multiplier.Credit();
         HighscoreBox->Play("New State");
+        Confetti->SetActive(false);
         ShowIfPresent(GamePlayer::m_GamePlayer->PlayerTransform, true);
         if (std::exchange(m_wasShowingGlow, false)) ShowIfPresent(Hub().CharacterSelectGlow, true);
         SaveLoadJSON::Save();
@@ -70,6 +71,7 @@ void UpgradeMenu::Hide() {
 void UpgradeMenu::Update() {
     if (!IsPanelShowing()) return;
     UpdateCoinGem();
+    UpdateRows();
     UpdateTutorial();
 }
 
@@ -78,17 +80,21 @@ void UpgradeMenu::UpdateCoinGem() {
     Multiplier->SetText(FormatN0(GameData::ScoreMultiplier()));
 }
 
+void UpgradeMenu::UpdateRows() {
+    const bool firstRowOnly = csMossaRun::Instance->houseID == 0 && !MenuTutorial::HasBuilt();
+    for (const Ref<UpgradeUIItem>& row : upgradeUI->upgradesList) {
+        row->purchaseButton->SetInteractable(!row->IsComplete() && (row->upgradeID == 0 || !firstRowOnly));
+    }
+}
+
 void UpgradeMenu::UpdateTutorial() {
     const MenuTutorial tutorial = MenuTutorial::Current();
     const bool mustBuild = MustBuildFirstStep(tutorial);
     const bool mayLeave = !mustBuild && (tutorial.variant == MenuTutorial::HouseFirst || !m_multiplier.IsPending());
     _Mask->SetActive(mustBuild);
     Back->Self().SetActive(mayLeave);
-    for (const Ref<ui::Button>& button : {Coins, Gems}) button->SetInteractable(!mustBuild);
-
-    const bool firstRowOnly = csMossaRun::Instance->houseID == 0 && !MenuTutorial::HasBuilt();
-    for (const Ref<UpgradeUIItem>& row : upgradeUI->upgradesList) {
-        row->purchaseButton->SetInteractable(!row->IsComplete() && (row->upgradeID == 0 || !firstRowOnly));
+    for (const Ref<ui::Button>& button : {Coins, Gems, CurrencyBttn, SettingsBttn, HoverboardBttn}) {
+        button->SetInteractable(!mustBuild);
     }
 
     if (tutorial.variant != MenuTutorial::ChestFirst) return;
@@ -102,6 +108,7 @@ void UpgradeMenu::IncreaseMultiplierAfterTime() {
     After(PendingMultiplier::AnimationSeconds, [this] {
         if (!m_multiplier.Credit()) return;
         GameAudioController::PlayHighScore();
+        Confetti->SetActive(true);
         Analytics::LogEvent("level_up", "level_number", std::to_string(Mission::CurrentMultiplier));
     });
 }
@@ -118,9 +125,14 @@ void UpgradeMenu::BackButtonOnClick() {
 }
 
 void UpgradeMenu::CoinsOnClick() {
-    NMenuManager::Manager->PopMenu();
-    NMenuManager::Manager->m_MenuShop->Show();
-    Hub().Hide();
+    NMenuManager& menus = *NMenuManager::Manager;
+    menus.PopMenu();
+    if (menus.Top().As<MenuMain2>()) {
+        menus.m_MenuShop->Show();
+        Hub().Hide();
+    } else {
+        menus.DisplayShopMenu(NMenuManager::neither);
+    }
 }
 
 } // namespace tobbin

@@ -12,8 +12,10 @@ class UpgradeMenu : public IMenu {
 public:
     Ref<UpgradeUI> upgradeUI;
     Ref<ui::Button> Back, Coins, Gems;
+    Ref<ui::Button> CurrencyBttn, SettingsBttn, HoverboardBttn; ///< Bound by the layout.
     Ref<ui::Text> HouseName, Highscore, Multiplier;
     Ref<Animator> HighscoreBox;
+    Ref<Object> Confetti; ///< Bursts as a step raises the multiplier.
     Ref<Object> UnlockedPopup; ///< The screen cannot be left while it shows.
 
     Ref<Object> _Mask;    ///< Leads a new player to the first step.
@@ -28,6 +30,7 @@ public:
     void CoinsOnClick();
     void GemsOnClick() { CoinsOnClick(); }
 
+    /// Writes the best score and the multiplier; the balances keep themselves up to date.
     void UpdateCoinGem();
 
     /// Raises the multiplier by one after its animation, or at once if the screen is left before.
@@ -40,6 +43,7 @@ protected:
 
 private:
     void UpdateTutorial();
+    void UpdateRows();
 
     PendingMultiplier m_multiplier;
     bool m_wasShowingGlow = false;

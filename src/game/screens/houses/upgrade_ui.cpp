@@ -24,10 +24,16 @@ namespace tobbin {
 namespace {
 
 constexpr float BuildingSeconds = 3;
+constexpr int HammerBlows = 4;
+constexpr float SecondsPerBlow = 0.3f;
 constexpr int StepsPerUpgrade = 5; // In the numbering of analytics items.
 
 TobbinRunHouses& House() {
     return *csMossaRun::Instance->currentHouse;
+}
+
+Currency CurrencyOf(UpgradeType type) {
+    return type == UpgradeType::Gems ? Currency::Gems : Currency::Coins;
 }
 
 void ReportTutorialStep() {
@@ -59,14 +65,19 @@ void UpgradeUI::Show() {
     SetAreaShown(true);
 }
 
-void UpgradeUI::OnVideoWatched() {
-    if (const Ref<UpgradeUIItem> row = std::exchange(awaitingVideo, nullptr)) row->BuildStep();
+void UpgradeUI::HideForBuilding() {
+    StopRoutine(m_hiding);
+    m_hiding = StartRoutine(WatchBuilding());
 }
 
-void UpgradeUI::HideForBuilding() {
+Routine UpgradeUI::WatchBuilding() {
     SetAreaShown(false);
-    StopRoutine(m_hiding);
-    m_hiding = After(BuildingSeconds, [this] { SetAreaShown(true); });
+    for (int blow = 0; blow < HammerBlows; ++blow) {
+        co_await Seconds(SecondsPerBlow);
+        GameAudioController::PlayHitWood();
+    }
+    co_await Seconds(BuildingSeconds - HammerBlows * SecondsPerBlow);
+    SetAreaShown(true);
 }
 
 void UpgradeUI::SetAreaShown(bool shown) {
@@ -101,7 +112,8 @@ void UpgradeUIItem::SetPrice() {
         return;
     }
     const UpgradePaymentType& payment = upgrade.upgradeCosts[upgrade.upgradeStep];
-    priceText->SetText(!IsOfferedFree() ? FormatN0(payment.cost) : payment.advert ? "Video Ad" : "Facebook!");
+    const std::string freeOffer = payment.advert ? "Video Ad" : "Facebook!";
+    priceText->SetText(IsOfferedFree() ? freeOffer : FormatN0(payment.cost));
 }
 
 bool UpgradeUIItem::IsOfferedFree() const {
@@ -113,33 +125,50 @@ void UpgradeUIItem::PurchaseOnClick() {
     ShowIfPresent(NMenuManager::Manager->GetMainMenu2()->BuildFingerTapping, false);
     ReportTutorialStep();
     if (IsComplete()) return;
-    IsOfferedFree() ? OfferVideoForStep() : BuyStep();
+    if (IsOfferedFree()) {
+        OfferVideoForStep();
+    } else {
+        BuyStep();
+    }
+}
+
+bool UpgradeUIItem::CanAfford(UpgradeType type, int price) {
+    return CanPayOrOfferVideo(CurrencyOf(type), price);
+}
+
+void UpgradeUIItem::NoCoinsOnClick() {
+    OfferCoinsForShortfall();
+}
+
+void UpgradeUIItem::GemsOnClick() {
+    NMenuManager::Manager->DisplayShopMenu(NMenuManager::gem, "House Screen");
 }
 
 void UpgradeUIItem::OfferVideoForStep() {
     if (QVMsgBox::IsShowingDialog()) return;
     const auto answer = [row = Ref<UpgradeUIItem>(this)](QVMsgBoxResponse response) {
-        if (!row) return;
-        if (response != QVMsgBoxResponse::YES) {
-            row->m_declinedStep = row->Upgrade().upgradeStep;
-            row->SetPrice();
-            return;
-        }
-        const Ref<UpgradeUI> list = NMenuManager::Manager->GetUpgradeMenu()->upgradeUI;
-        list->awaitingVideo = row;
-        VideoRewardHelper::Instance()->WatchVideo(RewardType::houseUpgrade, [list] {
-            if (list) list->OnVideoWatched();
-        });
+        if (row) row->OnVideoAnswer(response == QVMsgBoxResponse::YES);
     };
     QVMsgBox::Show("Are You Sure? ", "Would you like to watch a video to upgrade your house for FREE?",
                    QVMsgBoxType::YES_NO, answer);
 }
 
+void UpgradeUIItem::OnVideoAnswer(bool accepted) {
+    if (!accepted) {
+        m_declinedStep = Upgrade().upgradeStep;
+        SetPrice();
+        return;
+    }
+    VideoRewardHelper::Instance()->WatchVideo(RewardType::houseUpgrade, [row = Ref<UpgradeUIItem>(this)] {
+        if (row) row->BuildStep();
+    });
+}
+
 void UpgradeUIItem::BuyStep() {
     const HouseUpgrade& upgrade = Upgrade();
     const int price = upgrade.upgradeCosts[upgrade.upgradeStep].cost;
-    const Currency currency = upgrade.upgradeType == UpgradeType::Gems ? Currency::Gems : Currency::Coins;
-    if (!CanPayOrOfferVideo(currency, price) || !Wallet::TryPay(currency, price)) {
+    const Currency currency = CurrencyOf(upgrade.upgradeType);
+    if (!CanAfford(upgrade.upgradeType, price) || !Wallet::TryPay(currency, price)) {
         const std::string_view name = currency == Currency::Gems ? "gems" : "coins";
         MessageBox::instance->ShowMessageBox("NOT ENOUGH " + ToUpper(name),
                                              fmt::format("You don't have enough {} to do this upgrade!", name));

@@ -8,6 +8,7 @@ namespace tobbin {
 
 class UpgradeUIItem;
 struct HouseUpgrade;
+enum class UpgradeType;
 
 /// The rows of the house screen, one for each upgrade of the current house.
 class UpgradeUI : public Component {
@@ -16,17 +17,15 @@ public:
     Ref<Object> holder;
     Ref<ui::Group> area; ///< What gives way to the building animation.
     std::vector<Ref<UpgradeUIItem>> upgradesList;
-    Ref<UpgradeUIItem> awaitingVideo; ///< The row whose next step a video will pay for.
 
     /// Builds the rows anew.
     void Show();
 
-    void OnVideoWatched();
-
-    /// Clears the view of the house for three seconds.
+    /// Clears the view of the house for three seconds, to the sound of hammering.
     void HideForBuilding();
 
 private:
+    Routine WatchBuilding();
     void SetAreaShown(bool shown);
 
     RoutineHandle m_hiding;
@@ -43,19 +42,28 @@ public:
     std::vector<Ref<ui::Image>> empty; ///< The picture of each step.
     std::vector<Ref<Object>> full;     ///< The "built" mark of each step.
 
+    /// Fills the row in from upgrade `upgradeID` of the current house.
     void SetUp();
+
+    /// Marks the built steps and labels the next.
     void SetPrice();
-    void PurchaseOnClick();
     bool IsComplete() const;
 
-    /// Builds the next step, which has been paid for.
-    void BuildStep();
+    /// Buys the next step, or offers its video.
+    void PurchaseOnClick();
+
+    /// Offers a video for that currency when the answer is no.
+    static bool CanAfford(UpgradeType type, int price);
+    static void NoCoinsOnClick();
+    static void GemsOnClick();
 
 private:
     const HouseUpgrade& Upgrade() const;
     bool IsOfferedFree() const;
     void OfferVideoForStep();
+    void OnVideoAnswer(bool accepted);
     void BuyStep();
+    void BuildStep();
 
     int m_declinedStep = -1; ///< Its video was turned down, so it is offered for its price.
 };

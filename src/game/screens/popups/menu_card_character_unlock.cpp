@@ -2,12 +2,15 @@
 
 #include "engine/animation/animation.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
 #include "game/control/game_data.h"
 #include "game/foundation/audio/audio_manager.h"
 #include "game/foundation/audio/game_audio_controller.h"
 #include "game/player/accessories/helmet_controller.h"
 #include "game/player/models/bmx_charace_bike_manager.h"
 #include "game/player/run_clock.h"
+#include "game/progression/catalogue/character_data.h"
+#include "game/progression/catalogue/hoverboard_data.h"
 #include "game/ui/hub/menu_main2.h"
 #include "game/ui/n_menu_manager.h"
 
@@ -20,6 +23,7 @@ void MenuCardCharacterUnlock::OnCreate() {
 void MenuCardCharacterUnlock::Show() {
     IMenu::Show();
     ShowModel();
+    Confetti->SetActive(true);
     GameAudioController::PlayHighScoreSting();
     StopAllRoutines();
     StartRoutine(FadeInMusic());
@@ -35,11 +39,15 @@ void MenuCardCharacterUnlock::ShowModel() {
     tobbin::Destroy(m_PlayerObject);
 
     BMXCharaceBikeManager& registry = *BMXCharaceBikeManager::Instance;
+    registry.ClearCharacters();
     const bool isBike = m_unlocked == MIRELLE_BIKE || m_unlocked == PINDLE_BIKE || m_unlocked == TARQUEL_BIKE;
     const int position = characterToShow.at(static_cast<std::size_t>(m_unlocked));
     m_PlayerObject =
         Instantiate(isBike ? registry.LoadHoverboard(position) : registry.LoadCharacter(position), CharacterHolder);
-    m_PlayerObject->SetLocalPosition({0, isBike ? 0.25f : 0, 0});
+    UnlockedName->SetText(isBike ? HoverboardData::GetDataForID(position)->Name : registry.DataOf(position)->Name);
+
+    constexpr float BoardLift = 0.25f;
+    m_PlayerObject->SetLocalPosition({0, isBike ? BoardLift : 0, 0});
     HelmetControllerFootballer::HideOptionalItem(*m_PlayerObject);
     if (const auto clips = m_PlayerObject->Get<Animation>()) clips->Play(isBike ? "SelectScreenIdle" : "IdleStart");
 }

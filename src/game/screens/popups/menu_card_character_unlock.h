@@ -12,11 +12,14 @@ class MenuCardCharacterUnlock : public IMenu {
 public:
     Ref<ui::Button> TapToContinue;
     Ref<Object> CharacterHolder;
+    Ref<ui::Text> UnlockedName;
+    Ref<Object> Confetti;
     Ref<Object> Starburst; ///< With the clips "Start" and "Spin".
 
     /// By kind of token: the position of its character or board in the model registry.
     std::array<int, 7> characterToShow{};
 
+    /// Says what the next showing reveals.
     void SetCharacter(Tokens::TokenType unlocked) { m_unlocked = unlocked; }
     void SetCharacter(int unlocked) { SetCharacter(static_cast<Tokens::TokenType>(unlocked)); }
 

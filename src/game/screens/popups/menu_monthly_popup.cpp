@@ -9,7 +9,7 @@ namespace tobbin {
 
 void MenuMonthlyPopup::OnCreate() {
     ScalingPopup::OnCreate();
-    LetsGoButton->onClick.Add(this, &MenuMonthlyPopup::BackButtonOnClick);
+    LetsGoButton->onClick.Add(this, &MenuMonthlyPopup::LetsGoButtonOnClick);
 }
 
 void MenuMonthlyPopup::Show() {

@@ -12,6 +12,7 @@ public:
 
     void Show() override;
     void BackButtonOnClick() override;
+    void LetsGoButtonOnClick() { BackButtonOnClick(); }
 
 protected:
     void OnCreate() override;

@@ -10,10 +10,12 @@ public:
     Ref<Object> Panel;
     Ref<ui::Button> CloseBttn;
 
+    /// Closes an overlay, or else the popup; the hub, which made way for it, comes back.
     void ClosePopup();
 
 protected:
     void OnCreate() override;
+    void Update() override;
 };
 
 } // namespace tobbin

@@ -7,6 +7,7 @@
 
 namespace tobbin {
 
+/// One entry of the what's-new window.
 struct WhatsNewFeature {
     std::string Title;
     SpritePtr Icon;
@@ -20,6 +21,7 @@ public:
     Ref<ui::Button> Back, Back2;
     std::vector<WhatsNewFeature> Features;
 
+    /// Closes an overlay, or else the window.
     void OnBackBttnPressed();
 
 protected:

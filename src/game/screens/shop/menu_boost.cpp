@@ -26,7 +26,7 @@ void Buy(Currency boost, int amount, int price, std::string_view reportedAs) {
 } // namespace
 
 void MenuBoost::OnCreate() {
-    Home->onClick.Add(this, &MenuBoost::OnBackButtonPressed);
+    Home->onClick.Add(this, &MenuBoost::HomePressed);
     BoostBtn1->onClick.Add(this, &MenuBoost::BoostOnePurchased);
     BoostBtn2->onClick.Add(this, &MenuBoost::BoostTwoPurchased);
     BoostBtn3->onClick.Add(this, &MenuBoost::BoostThreePurchased);
@@ -49,7 +49,7 @@ void MenuBoost::BoostTwoPurchased() {
 }
 
 void MenuBoost::BoostThreePurchased() {
-    Buy(Currency::Boards, 3, HoverboardPackPrice, "boost_hoverboard");
+    Buy(Currency::Boards, BoardsInPack, HoverboardPackPrice, "boost_hoverboard");
 }
 
 void MenuBoost::OnBackButtonPressed() {

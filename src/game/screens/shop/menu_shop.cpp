@@ -54,6 +54,7 @@ void MenuShop::OnCreate() {
 
 void MenuShop::Show() {
     GameAudioController::PlayMenuForward();
+    Confetti->SetActive(false);
     IMenu::Show();
     Analytics::SetCurrentScreen("Shop", "MenuShop");
     UpdateCoinGem();
@@ -93,6 +94,11 @@ void MenuShop::BackButtonOnClick() {
     }
 }
 
+Routine MenuShop::AnimatedHide(std::function<void()> finishAction) {
+    finishAction();
+    co_return;
+}
+
 void MenuShop::PurchaseItem(ItemType itemType) {
     const std::optional<int> price = ShopStock::PriceOf(itemType);
     if (!price || !CanAfford(true, static_cast<float>(*price)) || !Wallet::TryPay(Currency::Coins, *price)) return;
@@ -129,6 +135,7 @@ void MenuShop::ShopEquipOnPressCopy(int id, int costume) {
     CharacterData& character = CharacterData::GetDataForType(id);
     if (!character.IsEquipped(costume) && !character.IsUnlocked(costume)) {
         if (!TryBuy(character, costume)) return;
+        Confetti->SetActive(true);
         if (character.MultiplierBonus > 0) StartRoutine(MultiplierChange(character.MultiplierBonus));
     }
     GameAudioController::PlayShopUpgrade();

@@ -6,6 +6,7 @@
 #include "game/ui/i_menu.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -38,7 +39,7 @@ public:
         ItemType itemType = ItemType::Magnet;
         Ref<ui::Text> PriceText, LevelText;
         Ref<ui::Button> BuyButton;
-        std::vector<Ref<Object>> FullLevels;
+        std::vector<Ref<Object>> FullLevels; ///< One lit bar for each level.
         Event<ItemType> PurchaseItem;
 
         void SetPriceAndDescription();
@@ -61,13 +62,19 @@ public:
     Ref<Object> Content; ///< What scrolls.
     Ref<Animator> MultiplierScoreDropdown;
     Ref<ui::Text> MultiplierLevel, HighScore;
+    Ref<Object> Confetti; ///< Bursts when a character is bought.
     std::deque<ShopConsumable> Consumables;
     std::deque<ShopPowerup> Powerups;
     std::vector<FeaturedCharacter> Featured;
 
     void Show() override;
     void OnBackButtonPressed() override { BackButtonOnClick(); }
+
+    /// Closes an overlay, or else goes back to the screen that the shop was opened from.
     void BackButtonOnClick();
+    Routine AnimatedHide(std::function<void()> finishAction);
+
+    /// Writes the multiplier and the best score; the balances keep themselves up to date.
     void UpdateCoinGem();
 
     /// Buys one for coins, or offers a video when there are too few.

@@ -17,7 +17,8 @@ void MenuShop::ShopConsumable::SetAmount() {
     if (!itemAmount) return;
     const int held = ShopStock::Held(itemType);
     itemAmount->SetText(FormatN0(held));
-    itemAmount->Self().SetLocalScale(held >= 100 ? 0.7f : 1);
+    constexpr float ThreeDigitScale = 0.7f;
+    itemAmount->Self().SetLocalScale(held >= 100 ? ThreeDigitScale : 1);
 }
 
 void MenuShop::ShopConsumable::BuyButtonOnClick() {

@@ -20,9 +20,13 @@ public:
     std::array<Ref<ui::Text>, CharacterCount> charNames, charRuns; ///< By character id.
 
     void Show() override;
+
+    // The footer. The hub is pushed over this screen; the other two replace it.
     void ReturnToMenu();
     void WordHuntOnClick();
     void ChestsBtnClick();
+
+    /// Closes an overlay, or else pops the screen.
     void BackButtonOnClick();
 
 protected:

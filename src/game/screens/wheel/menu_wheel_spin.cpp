@@ -1,5 +1,6 @@
 #include "game/screens/wheel/menu_wheel_spin.h"
 
+#include "engine/animation/tween.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "game/foundation/audio/game_audio_controller.h"
@@ -22,12 +23,20 @@ namespace {
 /// The whole degrees at which the wheel may stop, by sector.
 constexpr std::pair<int, int> StopAngles[] = {{10, 40},   {50, 85},   {95, 125},  {140, 170},
                                               {190, 210}, {230, 260}, {280, 300}, {320, 350}};
-constexpr float RunUp = 5 * 360;
+constexpr float RunUp = 5 * 360; ///< Whole turns before the one that decides, in degrees.
+constexpr float TransitionSeconds = 0.3f;
+
+int SectorsPassed(float degrees) {
+    return static_cast<int>(degrees) * MenuWheelSpin::SectorCount / 360;
+}
 
 /// Degrees a second, with so many still to go.
 float SpinSpeed(float remaining) {
     constexpr float FullSpeed = 500;
-    return FullSpeed / (remaining >= 150 ? 1.0f : remaining >= 75 ? 2.0f : remaining >= 25 ? 3.0f : 4.0f);
+    if (remaining >= 150) return FullSpeed;
+    if (remaining >= 75) return FullSpeed / 2;
+    if (remaining >= 25) return FullSpeed / 3;
+    return FullSpeed / 4;
 }
 
 } // namespace
@@ -36,7 +45,7 @@ MenuWheelSpin::MenuWheelSpin() = default;
 MenuWheelSpin::~MenuWheelSpin() = default;
 
 void MenuWheelSpin::OnCreate() {
-    TapToContinue->onClick.Add(this, &MenuWheelSpin::BackButtonOnClick);
+    TapToContinue->onClick.Add(this, &MenuWheelSpin::TapToContinueOnClick);
     TapToSpin->onClick.Add(this, &MenuWheelSpin::TapToSpinOnClick);
     m_cardRewardsManager = std::make_unique<CardRewardsManager>();
 }
@@ -45,12 +54,18 @@ void MenuWheelSpin::Show() {
     NMenuManager::Manager->GetMainMenu2()->Hide();
     Analytics::LogEvent("MainMenuButtons", "ButtonClicked", "Lucky_Wheel");
     IMenu::Show();
+    UnlockedCharacter = false;
     if (m_turning) return;
 
     UpdateUI();
     TapToSpinText->SetText("CLICK THE BUTTON TO SPIN THE WHEEL!\nGOOD LUCK!");
     ShowPrize(false);
     spinner->SetLocalRotation({});
+}
+
+void MenuWheelSpin::Hide() {
+    PrizeShowcase->SetActive(false);
+    IMenu::Hide();
 }
 
 // The balances stand still during a spin, so as not to give the prize away.
@@ -60,6 +75,7 @@ void MenuWheelSpin::UpdateUI() {
     KeyAmount->SetText(FormatN0(Wallet::Balance(Currency::Keys)));
     TapToSpin->Self().SetActive(!PlayerData::hadFreeDailySpin);
     Prize.AssignSpritesEverywhere();
+    PrizeShowcase->SetActive(false);
 }
 
 void MenuWheelSpin::ShowPrize(bool shown) {
@@ -76,6 +92,7 @@ Routine MenuWheelSpin::Spin() {
     co_await NextFrame{};
     GameAudioController::PlayMenuForward();
     const Sector sector = Prize.SetSpriteAndTextForReward(m_cardRewardsManager->GetRandomCardReward(), *PrizeText);
+    ShowcasedPrize->sprite = Prize.Segments[sector].picture->sprite;
     ShowPrize(false);
 
     const auto [from, to] = StopAngles[sector];
@@ -87,12 +104,21 @@ Routine MenuWheelSpin::RotateCentreSpinner(float distance) {
     TapToSpin->SetInteractable(false);
     const float total = distance + RunUp;
     for (float turned = 0; turned <= total - 1;) {
-        turned = std::min(turned + SpinSpeed(total - turned) * Time::Delta(), total);
+        const float next = std::min(turned + SpinSpeed(total - turned) * Time::Delta(), total);
+        if (SectorsPassed(next) > SectorsPassed(turned)) FlickPointer();
+        turned = next;
         spinner->SetLocalEulerAngles({0, 0, -turned});
         co_await NextFrame{};
     }
     TapToSpin->SetInteractable(true);
     AnnouncePrize();
+}
+
+void MenuWheelSpin::FlickPointer() {
+    if (!IsPanelShowing()) return;
+    GameAudioController::PlayStandardUIClick();
+    PointerFlick->ResetToBeginning();
+    PointerFlick->PlayForward();
 }
 
 void MenuWheelSpin::AnnouncePrize() {
@@ -101,6 +127,7 @@ void MenuWheelSpin::AnnouncePrize() {
     DailyTaskManager::Manager->UseFirstSpin();
     MessageBox::instance->ShowMessageBox("SPINNER WINNER!", fmt::format("You've won {}!", PrizeText->GetText()));
     ShowPrize(true);
+    PrizeShowcase->SetActive(IsPanelShowing());
     StartRoutine(DelayedExit());
 }
 
@@ -129,8 +156,13 @@ void MenuWheelSpin::BackButtonOnClick() {
     m_leaving = StartRoutine(AnimatedHide());
 }
 
+Routine MenuWheelSpin::AnimatedShow(std::function<void()> finishAction) {
+    co_await Seconds(TransitionSeconds);
+    finishAction();
+}
+
 Routine MenuWheelSpin::AnimatedHide() {
-    co_await Seconds(0.3);
+    co_await Seconds(TransitionSeconds);
     NMenuManager& menus = *NMenuManager::Manager;
     if (menus.Top().Get() != this) co_return;
     if (fromDeath) {

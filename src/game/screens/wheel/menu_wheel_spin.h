@@ -1,13 +1,16 @@
 #pragma once
 
+#include "game/progression/rewards/tokens.h"
 #include "game/ui/i_menu.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace tobbin {
 
 class CardRewardsManager;
+class Tween;
 struct CardRewards;
 
 /// The prize wheel. A spin costs a video; its prize is drawn and stored before the wheel moves.
@@ -32,9 +35,12 @@ public:
         /// Pays the reward, names it in `prizeText`, and shows it on a sector of its rarity, which is returned.
         Sector SetSpriteAndTextForReward(const CardRewards& cardReward, ui::Text& prizeText);
 
-        /// Pays one token, and names it in `prizeText`. True when that completes its character or board.
-        static bool GetTokenType(CardRewardsManager& manager, ui::Text& prizeText);
+        /// Pays one token, and names it in `prizeText`. A token that completes its set is noted in the statics below.
+        static void GetTokenType(CardRewardsManager& manager, ui::Text& prizeText);
     };
+
+    static inline bool UnlockedCharacter = false; ///< Since the screen was last shown.
+    static inline Tokens::TokenType UnlockedCharacterType{};
 
     MenuWheelSpin();
     ~MenuWheelSpin() override;
@@ -43,16 +49,29 @@ public:
     Ref<ui::Button> TapToContinue, TapToSpin;
     Ref<ui::Text> CoinAmount, GemAmount, KeyAmount, PrizeText, TapToSpinText;
     Ref<Object> Confetti1, Confetti2;
-    Ref<Object> ChooseACard, YouWon;
+    Ref<Object> ChooseACard, YouWon; ///< For a layout with cards to pick; the wheel has none.
     Ref<Object> spinner;
+    Ref<Tween> PointerFlick;      ///< Played as each sector passes.
+    Ref<Object> PrizeShowcase;    ///< Drawn over the winner box for as long as that is up.
+    Ref<ui::Image> ShowcasedPrize;
     bool fromDeath = false; ///< Leaving goes back to the death screen.
 
     void Show() override;
-    void OnBackButtonPressed() override;
+    void Hide() override;
+
+    /// Writes the balances and draws new pictures for the wheel. The winner box calls it as it closes.
     void UpdateUI();
-    void TapToSpinOnClick();
+
+    // Each closes an overlay if one is up, and otherwise leaves. A wheel that is turning goes on to its prize.
+    void OnBackButtonPressed() override;
     void BackButtonOnClick();
+    void BackButtonPressed() { BackButtonOnClick(); }
+    void TapToContinueOnClick() { BackButtonOnClick(); }
+
+    /// Asks for the video that pays for a spin.
+    void TapToSpinOnClick();
     void CardClicked();
+    Routine AnimatedShow(std::function<void()> finishAction);
 
     /// Started by the video flow once the video has been watched.
     Routine Spin();
@@ -62,6 +81,7 @@ protected:
 
 private:
     Routine RotateCentreSpinner(float distance);
+    void FlickPointer();
     void AnnouncePrize();
     Routine DelayedExit();
     Routine AnimatedHide();

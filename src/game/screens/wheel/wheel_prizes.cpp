@@ -82,14 +82,16 @@ MenuWheelSpin::Sector Card::SetSpriteAndTextForReward(const CardRewards& cardRew
     return sector;
 }
 
-bool Card::GetTokenType(CardRewardsManager& manager, ui::Text& prizeText) {
+void Card::GetTokenType(CardRewardsManager& manager, ui::Text& prizeText) {
     constexpr std::string_view Names[] = {"MIRELLE", "PINDLE", "TARQUEL", "DIVA", "DOZAZADUR", "TRASKET"};
     Tokens& tokens = *manager.GetRandomTokenReward().token;
     tokens.SetCurrentTokens(tokens.CurrentTokens() + 1);
     if (const auto kind = static_cast<std::size_t>(tokens.Token()); kind < std::size(Names)) {
         prizeText.SetText(fmt::format("1 {} TOKEN!", Names[kind]));
     }
-    return !tokens.CanReceive();
+    if (tokens.CanReceive()) return;
+    UnlockedCharacter = true;
+    UnlockedCharacterType = tokens.Token();
 }
 
 } // namespace tobbin
