@@ -87,7 +87,7 @@ void RunLoop(Window& window) {
     auto lastFrame = SteadyClock::now();
     while (!Engine::IsQuitRequested() && !(closeRequested && Scenes::HasStarted())) {
         WindowEvents events = window.Poll(Engine::IsPaused() ? PausedWaitSeconds : 0);
-        if (events.closeRequested) closeRequested = 1;
+        if (events.closeRequested && REMain::ConfirmQuit()) closeRequested = 1;
         Engine::Resize(window.Width(), window.Height());
         Engine::SetPaused(!window.IsInForeground());
         for (InputEvent& event : events.input) Input::Post(std::move(event));

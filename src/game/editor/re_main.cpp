@@ -10,7 +10,7 @@
 #include "game/editor/re_data_store.h"
 #include "game/editor/re_settings.h"
 #include "game/editor/re_utility.h"
-#include "game/editor/windows/base_window.h"
+#include "game/editor/windows/explorers.h"
 #include "game/player/camera/cs_smooth_follow.h"
 
 namespace tobbin {
@@ -34,7 +34,9 @@ void REMain::Start() {
     InitCameraSettings();
     if (IsInTestingMode || RestoreSnapshot()) return;
     REDataStore::Instance().Load();
-    Load(LevelDataFileName);
+    if (Load(LevelDataFileName) && !ShowsLiveDevicePanel) {
+        RunEdit::BaseWindow::GetWindow<RunEdit::SegmentExplorerWindow>().Open();
+    }
 }
 
 void REMain::Update() {
@@ -48,10 +50,12 @@ void REMain::Update() {
     StepSelection();
     UpdateGrid();
 
-    if (WasPressed(Key::Escape)) {
-        if (csMossaRun::Instance) csMossaRun::SetUpNotifications();
-        Engine::RequestQuit();
-    }
+    if (WasPressed(Key::Escape) && !m_isListOpen && ConfirmQuit()) Quit();
+}
+
+void REMain::Quit() {
+    if (csMossaRun::Instance) csMossaRun::SetUpNotifications();
+    Engine::RequestQuit();
 }
 
 void REMain::OnPostRender() {

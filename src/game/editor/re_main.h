@@ -55,6 +55,10 @@ public:
     /// Ends the test run, and brings the editor back with its unsaved changes.
     static void ReturnToEditor();
 
+    /// Whether the program may end now. If that would lose changes, the editor comes up and asks the designer instead.
+    static bool ConfirmQuit();
+    static void Quit();
+
     /// The held keys that change the grid's step and the test speed.
     static void UpdateGrid();
 
@@ -63,7 +67,7 @@ public:
     const SegmentList& GetMasterSegmentList() const { return m_MasterSegments; }
     const TileList& GetMasterTileList() const { return m_MasterTiles; }
     Ref<RESegmentInstance> FindSegment(std::string_view name) const;
-    std::shared_ptr<RETileData> FindTile(std::string_view name) const;
+    std::shared_ptr<RETileData> GetTileByName(std::string_view name) const;
     std::string NextSegmentName() const;
     std::string NextTileName() const;
 
@@ -108,7 +112,10 @@ public:
     bool Save(std::string_view filename, bool saveOnline = false);
     static void SaveForStandaloneBuild();
 
-    /// Adds the tiles and segments whose names are new. False when any could not be read.
+    /// Whether the track differs from what was last read from the shipped files, or saved in them.
+    bool HasUnsavedChanges() const { return DesignedText() != m_savedText; }
+
+    /// Adds the tiles and segments whose names are new, and replaces damaged ones. False when any could not be read.
     bool Load(std::string_view filename);
     void ParseTile(const JsonNode& tileNode);
 
@@ -160,6 +167,8 @@ private:
     void ZoomCamera();
 
     TrackTexts WriteTexts(bool onlyMarkedForTest) const;
+    std::string DesignedText() const;
+    void DropDamagedSegments();
     bool ReadTexts(std::string_view filename, const TrackTexts& texts);
     bool WriteShippedFiles(const TrackTexts& texts) const;
     void UploadChanges();
@@ -174,6 +183,8 @@ private:
     void DrawHierarchy();
     void DrawPolyCountWarning() const;
     void DrawLiveDevicePanel();
+    void ShowNotice(std::string text);
+    void DrawNotice();
 
     SegmentList m_MasterSegments;
     TileList m_MasterTiles;
@@ -190,6 +201,10 @@ private:
     float m_CameraHeight = 1;          ///< Times the default height.
 
     bool m_isTrackIncomplete = false; ///< The shipped files were not read whole, so saving would lose the rest.
+    std::string m_savedText;
+    std::string m_notice;
+    float m_noticeSecondsLeft = 0;
+    bool m_isListOpen = false; ///< A drop-down list is open, and Escape only closes it.
     bool m_HasEverDownloaded = false;
     DateTime m_LastUpdateTime;
     int m_logListener = 0;

@@ -40,22 +40,24 @@ std::vector<JsonNode> ParseRecords(std::string_view text, const char* list) {
     return records.Children();
 }
 
-/// Of records with the same name, only the first is kept.
-bool HasUniqueNames(const std::vector<JsonNode>& records) {
+/// Throws if two records share a name: to keep either would hide the other, even once the file is mended.
+void RequireUniqueNames(const std::vector<JsonNode>& records) {
     std::set<std::string> names;
     for (const JsonNode& record : records) {
-        if (names.insert(record["Name"].Text()).second) continue;
-        Log::Error("The name \"{}\" is used twice", record["Name"].Text());
-        return false;
+        const std::string name = record["Name"].Text();
+        if (!names.insert(name).second) throw TrackFormatError(fmt::format("the name \"{}\" is used twice", name));
     }
-    return true;
 }
 
 } // namespace
 
 bool REMain::Save(std::string_view filename, bool saveOnline) {
     const TrackTexts texts = WriteTexts(IsInTestingMode);
-    if (filename == LevelDataFileName && !WriteShippedFiles(texts)) return false;
+    if (filename == LevelDataFileName) {
+        if (!WriteShippedFiles(texts)) return false;
+        m_savedText = DesignedText();
+        ShowNotice(fmt::format("Saved {} tiles and {} segments.", m_MasterTiles.size(), m_MasterSegments.size()));
+    }
     QVFile::WriteAllText(SegmentsFile(filename), texts.segments);
     QVFile::WriteAllText(TilesFile(filename), texts.tiles);
     if (saveOnline) UploadChanges();
@@ -73,6 +75,18 @@ REMain::TrackTexts REMain::WriteTexts(bool onlyMarkedForTest) const {
         if (!onlyMarkedForTest || segment->ShouldTest()) segments.push_back(segment->ConstructJSONString());
     }
     return {WriteTilesFile(tiles), WriteSegmentsFile(segments)};
+}
+
+/// The whole track but for the triangle counts, which change when a segment is merely looked at.
+std::string REMain::DesignedText() const {
+    std::string text;
+    for (const auto& tile : m_MasterTiles) text += tile->ConstructJSONString();
+    for (const auto& segment : m_MasterSegments) {
+        RESegmentData record = segment->ToRecord();
+        record.MaxPolyCount = 0;
+        text += record.ConstructJSONString();
+    }
+    return text;
 }
 
 bool REMain::WriteShippedFiles(const TrackTexts& texts) const {
@@ -107,9 +121,15 @@ bool REMain::Load(std::string_view filename) {
     const auto segments = isShipped ? Assets::Read(ShippedSegments) : ReadFromMemory(SegmentsFile(filename));
     if (!tiles || !segments) Log::Error("Tile/Segment file doesn't exist");
 
+    const bool hadChanges = HasUnsavedChanges();
     const bool isWhole = tiles && segments && ReadTexts(filename, {*tiles, *segments});
     if (isShipped) m_isTrackIncomplete = !isWhole;
-    if (isWhole) Log::Info("Loaded: there are {} tiles and {} segments", m_MasterTiles.size(), m_MasterSegments.size());
+    if (isShipped && !hadChanges) m_savedText = DesignedText();
+    if (isWhole) {
+        ShowNotice(
+            fmt::format("Loaded: there are {} tiles and {} segments.", m_MasterTiles.size(), m_MasterSegments.size()));
+        Log::Info("{}", m_notice);
+    }
     m_LastUpdateTime = Clock::Now();
     return isWhole;
 }
@@ -118,7 +138,10 @@ bool REMain::ReadTexts(std::string_view filename, const TrackTexts& texts) {
     try {
         const std::vector<JsonNode> tiles = ParseRecords(texts.tiles, "Tiles");
         const std::vector<JsonNode> segments = ParseRecords(texts.segments, "Segments");
-        bool isWhole = HasUniqueNames(tiles) && HasUniqueNames(segments);
+        RequireUniqueNames(tiles);
+        RequireUniqueNames(segments);
+        DropDamagedSegments();
+        bool isWhole = true;
         for (const JsonNode& tile : tiles) ParseTile(tile);
         for (const JsonNode& segment : segments) isWhole = ParseSegment(segment) && isWhole;
         return isWhole;
@@ -128,9 +151,15 @@ bool REMain::ReadTexts(std::string_view filename, const TrackTexts& texts) {
     }
 }
 
+void REMain::DropDamagedSegments() {
+    for (std::size_t index = m_MasterSegments.size(); index-- > 0;) {
+        if (m_MasterSegments[index]->IsDamaged) DeleteSegment(*m_MasterSegments[index]);
+    }
+}
+
 void REMain::ParseTile(const JsonNode& tileNode) {
     std::shared_ptr<RETileData> tile = RETileData::CreateFromJSONNode(tileNode);
-    if (!FindTile(tile->Name)) m_MasterTiles.push_back(std::move(tile));
+    if (!GetTileByName(tile->Name)) m_MasterTiles.push_back(std::move(tile));
 }
 
 bool REMain::ParseSegment(const JsonNode& segmentNode, std::string_view name) {
@@ -138,18 +167,18 @@ bool REMain::ParseSegment(const JsonNode& segmentNode, std::string_view name) {
     bool isWhole = ParseEnum<enCellTheme>(segmentNode["theme"].Text()) == record.CellTheme &&
                    ParseEnum<SegmentSpawnLoc>(segmentNode["location"].Text()) == record.SegmentLocation;
     for (const std::string& tile : record.Tiles) {
-        if (FindTile(tile)) continue;
+        if (GetTileByName(tile)) continue;
         Log::Error("The segment \"{}\" lists the tile \"{}\", which does not exist", record.Name, tile);
         isWhole = false;
     }
-    if (!FindSegment(record.Name)) AddSegment(record);
+    if (!FindSegment(record.Name)) AddSegment(record).IsDamaged = !isWhole;
     return isWhole;
 }
 
 RESegmentInstance& REMain::AddSegment(const RESegmentData& record) {
     RESegmentInstance& segment = *m_MasterSegments.emplace_back(std::make_unique<RESegmentInstance>(record));
     for (const std::string& name : record.Tiles) {
-        if (auto tile = FindTile(name)) segment.AddTileToSegment(std::move(tile));
+        if (auto tile = GetTileByName(name)) segment.AddTileToSegment(std::move(tile));
     }
     segment.IsDirty = false;
     return segment;

@@ -51,10 +51,12 @@ void REMain::OnGui() {
         DrawToolbox();
         DrawHierarchy();
         DrawPolyCountWarning();
+        DrawNotice();
         // They all have the same place, so only the newest could be seen.
         if (!Selection().empty()) Selection().back()->DrawInspectorWindow();
     }
     BaseWindow::DrawAllWindows();
+    m_isListOpen = ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopup);
 }
 
 void REMain::DrawToolbox() {
@@ -104,6 +106,20 @@ void REMain::DrawPolyCountWarning() const {
         Label(fmt::format("'{}' Sequential Poly Count: {}", segment->Name(), count),
               count > RESettings::PolyCountError ? Color::Red : Color::Yellow);
     }
+}
+
+void REMain::ShowNotice(std::string text) {
+    constexpr float NoticeSeconds = 4;
+    m_notice = std::move(text);
+    m_noticeSecondsLeft = NoticeSeconds;
+}
+
+void REMain::DrawNotice() {
+    if (m_noticeSecondsLeft <= 0) return;
+    m_noticeSecondsLeft -= Time::Delta();
+    constexpr Rect BesideSaveButton{RESettings::ToolboxWidth + 8, 84, 420, 36};
+    const Panel panel("Notice", BesideSaveButton);
+    Title(m_notice);
 }
 
 void REMain::DrawLiveDevicePanel() {

@@ -9,6 +9,7 @@
 #include "game/control/pause_controller.h"
 #include "game/editor/objects/re_segment_instance.h"
 #include "game/editor/re_data_store.h"
+#include "game/editor/windows/tool_windows.h"
 #include "game/world/environment/tobbin_run_environment.h"
 #include "platform/settings.h"
 
@@ -17,7 +18,7 @@ namespace tobbin {
 struct REMain::Snapshot {
     struct Segment {
         RESegmentData record;
-        bool isDirty;
+        bool isDirty, isDamaged;
     };
 
     TileList tiles;
@@ -27,6 +28,9 @@ struct REMain::Snapshot {
     bool isTrackIncomplete = false;
     bool hasEverDownloaded = false;
     DateTime lastUpdateTime;
+    std::string savedText;
+    bool hasUnsavedChanges = false;
+    bool asksToQuit = false; ///< The window was to be closed during the test run.
 };
 
 namespace {
@@ -71,6 +75,17 @@ void REMain::ReturnToEditor() {
     IsInTestingMode = false;
 }
 
+bool REMain::ConfirmQuit() {
+    if (const std::unique_ptr<Snapshot>& snapshot = KeptSnapshot(); snapshot && snapshot->hasUnsavedChanges) {
+        snapshot->asksToQuit = true;
+        if (IsInTestingMode) ReturnToEditor();
+        return false;
+    }
+    if (!Instance || !Instance->HasUnsavedChanges()) return true;
+    RunEdit::BaseWindow::GetWindow<RunEdit::QuitDialog>().Open();
+    return false;
+}
+
 std::unique_ptr<REMain::Snapshot>& REMain::KeptSnapshot() {
     static std::unique_ptr<Snapshot> snapshot;
     return snapshot;
@@ -80,8 +95,12 @@ void REMain::KeepSnapshot() {
     Snapshot snapshot{.tiles = m_MasterTiles,
                       .isTrackIncomplete = m_isTrackIncomplete,
                       .hasEverDownloaded = m_HasEverDownloaded,
-                      .lastUpdateTime = m_LastUpdateTime};
-    for (const auto& segment : m_MasterSegments) snapshot.segments.push_back({segment->ToRecord(), segment->IsDirty});
+                      .lastUpdateTime = m_LastUpdateTime,
+                      .savedText = m_savedText,
+                      .hasUnsavedChanges = HasUnsavedChanges()};
+    for (const auto& segment : m_MasterSegments) {
+        snapshot.segments.push_back({segment->ToRecord(), segment->IsDirty, segment->IsDamaged});
+    }
     for (const auto& segment : m_WorkspaceSegments) snapshot.workspaceSegments.push_back(segment->Name());
     for (const auto& tile : m_WorkspaceTiles) snapshot.workspaceTiles.push_back(tile->Data);
     KeptSnapshot() = std::make_unique<Snapshot>(std::move(snapshot));
@@ -93,12 +112,18 @@ bool REMain::RestoreSnapshot() {
     ForgetAbandonedRun();
 
     m_MasterTiles = snapshot->tiles;
-    for (const auto& [record, isDirty] : snapshot->segments) AddSegment(record).IsDirty = isDirty;
+    for (const auto& [record, isDirty, isDamaged] : snapshot->segments) {
+        RESegmentInstance& segment = AddSegment(record);
+        segment.IsDirty = isDirty;
+        segment.IsDamaged = isDamaged;
+    }
     for (const std::string& name : snapshot->workspaceSegments) AddToWorkspace(*FindSegment(name));
     for (const auto& tile : snapshot->workspaceTiles) AddToWorkspace(tile);
     m_isTrackIncomplete = snapshot->isTrackIncomplete;
     m_HasEverDownloaded = snapshot->hasEverDownloaded;
     m_LastUpdateTime = snapshot->lastUpdateTime;
+    m_savedText = snapshot->savedText;
+    if (snapshot->asksToQuit) ConfirmQuit();
     return true;
 }
 

@@ -11,7 +11,7 @@ Ref<RESegmentInstance> REMain::FindSegment(std::string_view name) const {
     return found == m_MasterSegments.end() ? nullptr : found->get();
 }
 
-std::shared_ptr<RETileData> REMain::FindTile(std::string_view name) const {
+std::shared_ptr<RETileData> REMain::GetTileByName(std::string_view name) const {
     const auto found = std::ranges::find(m_MasterTiles, name, &RETileData::Name);
     return found == m_MasterTiles.end() ? nullptr : *found;
 }
@@ -107,7 +107,7 @@ void REMain::OnRenameSuccess(const std::string& oldName, const std::string& newN
         if (const Ref<RESegmentInstance> segment = FindSegment(oldName)) segment->SetName(newName);
         return;
     }
-    const std::shared_ptr<RETileData> tile = FindTile(oldName);
+    const std::shared_ptr<RETileData> tile = GetTileByName(oldName);
     if (!tile) return;
     tile->Name = newName;
     for (const auto& segment : m_MasterSegments) segment->IsDirty = segment->IsDirty || segment->Holds(*tile);
@@ -115,7 +115,7 @@ void REMain::OnRenameSuccess(const std::string& oldName, const std::string& newN
 }
 
 void REMain::OnDeleteResponse(const std::string& name, bool isTile) {
-    if (isTile) return DeleteTile(FindTile(name));
+    if (isTile) return DeleteTile(GetTileByName(name));
     if (const Ref<RESegmentInstance> segment = FindSegment(name)) DeleteSegment(*segment);
 }
 

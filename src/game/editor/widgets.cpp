@@ -1,5 +1,6 @@
 #include "game/editor/widgets.h"
 
+#include "engine/core/input.h"
 #include "engine/gui/gui.h"
 #include "game/foundation/text/text.h"
 
@@ -35,7 +36,10 @@ bool EditText(const char* id, std::string& text) {
 void TextOverShadows(std::string_view text, Color color, std::initializer_list<Vec2> shadows) {
     const ImVec2 at = ImGui::GetCursorScreenPos();
     const float width = ImGui::GetContentRegionAvail().x;
+    // Text scrolled out of sight must add nothing: a long log would overflow the window's vertex indices.
+    const bool isVisible = ImGui::IsRectVisible(ImGui::CalcTextSize(text.begin(), text.end(), false, width));
     for (const Vec2& offset : shadows) {
+        if (!isVisible) break;
         ImGui::GetWindowDrawList()->AddText(nullptr, 0, {at.x + offset.x, at.y + offset.y}, IM_COL32_BLACK,
                                             text.begin(), text.end(), width);
     }
@@ -90,6 +94,15 @@ bool Toggle(const char* caption, bool value) {
 bool TextField(const char* id, std::string& text) {
     ImGui::SetNextItemWidth(ImGui::GetContentRegionAvail().x);
     return EditText(id, text);
+}
+
+void FocusNextField() {
+    ImGui::SetKeyboardFocusHere();
+}
+
+bool WasFieldEntered() {
+    const auto isPressed = [](ImGuiKey key) { return ImGui::IsKeyPressed(ImGui::GetKeyIndex(key)); };
+    return ImGui::IsItemDeactivated() && (isPressed(ImGuiKey_Enter) || isPressed(ImGuiKey_KeyPadEnter));
 }
 
 void Space(float pixels) {
@@ -166,6 +179,7 @@ int GUIPopup::List(const char* caption, std::span<const std::string_view> items,
         if (ImGui::Selectable(std::string(item).c_str(), index == selected)) picked = index;
         if (index++ == selected) ImGui::SetItemDefaultFocus();
     }
+    if (Input::WasPressed(Key::Escape)) ImGui::CloseCurrentPopup();
     ImGui::EndCombo();
     return picked;
 }

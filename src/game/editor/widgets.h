@@ -27,6 +27,11 @@ bool Toggle(const char* caption, bool value);
 
 /// True when the text has been edited.
 bool TextField(const char* id, std::string& text);
+void FocusNextField();
+
+/// Whether Enter has just been pressed in the field last drawn.
+bool WasFieldEntered();
+
 void Space(float pixels);
 void SameRow();
 

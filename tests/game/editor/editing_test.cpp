@@ -114,10 +114,7 @@ TEST_F(Editing, NamesStayUniqueAndADeletedTileLeavesItsSegments) {
     RESegmentInstance& segment = *tile->CurrentParent;
     Editor().SetSelectedHeirarchyObject(*tile);
     Click("Inspector", "Rename");
-    for (const std::string& name : {taken, std::string("Zig \"zag\"")}) {
-        Type("Rename", "Name", name);
-        Click("Rename", "Rename");
-    }
+    for (const std::string& name : {taken, std::string("Zig \"zag\"")}) Enter(name);
     EXPECT_EQ(segment.ToRecord().Tiles, std::vector<std::string>{"Zig \"zag\""});
 
     Click("Toolbox", "Tiles");
@@ -126,7 +123,24 @@ TEST_F(Editing, NamesStayUniqueAndADeletedTileLeavesItsSegments) {
     Click("Tile Explorer", "Delete");
     EXPECT_TRUE(segment.Tiles().empty());
     EXPECT_TRUE(Editor().Selection().empty());
-    EXPECT_FALSE(Editor().FindTile("Zig \"zag\""));
+    EXPECT_FALSE(Editor().GetTileByName("Zig \"zag\""));
+}
+
+TEST_F(Editing, EscapeClosesAListAndAsksBeforeLosingChanges) {
+    Click("Toolbox", "Save");
+    Click("Inspector", "##Theme");
+    Hold({Key::Escape});
+    EXPECT_FALSE(Engine::IsQuitRequested());
+
+    tile->Data->CreateNewCoinSet();
+    Hold({Key::Escape});
+    Click("Quit", "Keep Editing");
+    EXPECT_FALSE(Engine::IsQuitRequested());
+
+    Hold({Key::Escape});
+    Click("Quit", "Save and Quit");
+    EXPECT_TRUE(Engine::IsQuitRequested());
+    EXPECT_NE(Assets::Read(TilesFile)->find(tile->Data->ConstructJSONString()), std::string::npos);
 }
 
 TEST_F(Editing, EveryKindOfObstacleHasAPreviewInEveryTheme) {

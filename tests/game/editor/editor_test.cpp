@@ -59,6 +59,11 @@ void EditorTest::Click(std::string_view windowName, const char* label, const cha
 
 void EditorTest::Type(std::string_view window, const char* field, const std::string& text) {
     Click(window, fmt::format("##{}", field).c_str());
+    Enter(text);
+}
+
+void EditorTest::Enter(const std::string& text) {
+    Step(3);
     for (const char letter : text) {
         Input::Post({.type = InputEvent::Type::Text, .text = {letter}});
         Step();

@@ -29,6 +29,9 @@ protected:
     static void Click(std::string_view window, const char* label, const char* scope = nullptr);
     static void Type(std::string_view window, const char* field, const std::string& text);
 
+    /// Types into the field that has the keyboard, and presses Enter.
+    static void Enter(const std::string& text);
+
     /// Holds the keys down together for so many frames.
     static void Hold(std::initializer_list<Key> keys, int frames = 2);
     static bool HasLogged(std::string_view text);

@@ -30,13 +30,11 @@ protected:
 TEST_F(TestRun, ADesignerMakesATileTriesItThreeTimesSavesAndFindsItInTheGame) {
     Boot();
     Click("Toolbox", "New Seg.");
-    Type("Create Segment", "Name", "Mine");
-    Click("Create Segment", "Create");
+    Enter("Mine");
     Click("Inspector", "##Type");
     Click("##Combo", "InnerCity");
     Click("Inspector", "Create New Tile");
-    Type("Create Tile", "Name", "My tile");
-    Click("Create Tile", "Create");
+    Enter("My tile");
     Editor().FindSegment("Mine")->Tiles().front()->OnClickedInHeirarchy();
     Click("Inspector", "##Type");
     Click("##Combo", "RunA");
@@ -69,6 +67,18 @@ TEST_F(TestRun, ADesignerMakesATileTriesItThreeTimesSavesAndFindsItInTheGame) {
     Scenes::Load("preloader");
     Play("until screen MenuMain2");
     EXPECT_TRUE(QVTileLoader::tileList()->contains("My tile"));
+}
+
+TEST_F(TestRun, ClosingTheWindowWithUnsavedChangesComesBackToAsk) {
+    Boot();
+    MakeSegmentWithTile("Mine", "My tile");
+    Editor().StartTest();
+    StartRunning();
+    Wait(1);
+    EXPECT_FALSE(REMain::ConfirmQuit());
+    Step(3);
+    Click("Quit", "Quit Without Saving");
+    EXPECT_TRUE(Engine::IsQuitRequested());
 }
 
 TEST_F(TestRun, WithNothingMarkedEvenTheSubwayIsAnEmptyStraight) {

@@ -14,6 +14,7 @@ TEST_F(TrackFiles, LoadingTwiceAndSavingChangesNoByte) {
     const auto tiles = Assets::Read(TilesFile), segments = Assets::Read(SegmentsFile);
     Boot();
     Click("Toolbox", "Load");
+    EXPECT_FALSE(Editor().HasUnsavedChanges());
     Click("Toolbox", "Save");
     EXPECT_TRUE(Files::Read(Folder() / "assets" / TilesFile) == tiles.value());
     EXPECT_TRUE(Files::Read(Folder() / "assets" / SegmentsFile) == segments.value());
@@ -39,6 +40,21 @@ TEST_F(TrackFiles, AreNotOverwrittenAfterALoadThatLostSomething) {
     EXPECT_TRUE(HasLogged("Not saved"));
     EXPECT_TRUE(Editor().Load(REMain::LevelDataFileName));
     EXPECT_TRUE(Editor().Save(REMain::LevelDataFileName));
+}
+
+TEST_F(TrackFiles, MendedSegmentsReplaceTheirDamagedCopiesEvenAfterATestRun) {
+    const std::string segments = Assets::Read(SegmentsFile).value();
+    Files::Write(Assets::PathToWrite(SegmentsFile), ReplaceAll(segments, "\"Tiles\":[\"", "\"Tiles\":[\"Lost "));
+    Boot();
+    Editor().AddToWorkspace(*Editor().GetMasterSegmentList().front());
+    Editor().StartTest();
+    Play("until screen MenuMain2");
+    Hold({Key::Equals});
+
+    Files::Delete(Assets::PathToWrite(SegmentsFile));
+    ASSERT_TRUE(Editor().Load(REMain::LevelDataFileName));
+    Click("Toolbox", "Save");
+    EXPECT_TRUE(Files::Read(Folder() / "assets" / SegmentsFile) == segments);
 }
 
 class TrackBackend : public EditorTest {
@@ -69,7 +85,7 @@ TEST_F(TrackBackend, DownloadsUploadsRenamesAndDeletes) {
     EXPECT_EQ(LastFields(), (TestServer::Fields{{"token", "SECRET"}, {"_f", "level/loadAll"}}));
     ASSERT_EQ(Editor().FindSegment("Theirs")->Tiles().size(), 1U);
 
-    const std::shared_ptr<RETileData> tile = Editor().FindTile("Shared");
+    const std::shared_ptr<RETileData> tile = Editor().GetTileByName("Shared");
     tile->CreateNewCoinSet();
     Editor().Save(REMain::TempFileName, true);
     Editor().Save(REMain::TempFileName, true);

@@ -33,7 +33,7 @@ void AddCounters(Widget panel, MenuPlay& hud) {
     for (Ref<ui::Image>* slot : {&hud.Chest1, &hud.Chest2, &hud.Chest3}) *slot = AddIcon(chests, "chest", 50).Hidden();
 
     hud.CurrentTile =
-        AddLabel(panel, "CurrentTile", "", font::Tag.Wrapped()).Size(360, 80).At(Anchor::Bottom, 0, 140).Hidden();
+        AddLabel(panel, "CurrentTile", "", font::Tag.Wrapped()).Size(360, 80).At(Anchor::Top, 0, -150).Hidden();
 }
 
 void AddPowerupBars(Widget panel, MenuPlay& hud) {

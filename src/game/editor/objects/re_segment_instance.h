@@ -53,7 +53,8 @@ public:
     std::vector<REBaseInstance*> Children() const override;
     int GetPolyCountIncludingChildren() const override { return GetMaxPolys(static_cast<int>(m_Tiles.size())); }
 
-    bool IsDirty = true; ///< Changed since it was read or last uploaded.
+    bool IsDirty = true;    ///< Changed since it was read or last uploaded.
+    bool IsDamaged = false; ///< Part of it could not be read, so the next Load reads it afresh.
 
 private:
     template <class T>

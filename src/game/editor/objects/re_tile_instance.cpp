@@ -86,10 +86,17 @@ void RETileInstance::OnPostRender() const {
     constexpr float Side = RESettings::TileLength;
     const Vec3 corner = GetWorldPosition() - Vec3(Side / 2, 0, Side / 2) + RESettings::LineLift;
     const float step = std::max(RESettings::Gridstep, RESettings::MinGridStep);
+    // The shadow makes the grey lines show on a grey road.
+    const auto draw = [](Vec3 from, Vec3 to) {
+        constexpr Vec3 ShadowOffset{0.04f, 0, 0.06f};
+        constexpr Color ShadowColor{0, 0, 0, 0.55f};
+        Lines::Draw(from + ShadowOffset, to + ShadowOffset, ShadowColor);
+        Lines::Draw(from, to, RESettings::GridColor);
+    };
     for (int line = 0; static_cast<float>(line) * step < Side; ++line) {
         const float offset = static_cast<float>(line) * step;
-        Lines::Draw(corner + Vec3(offset, 0, 0), corner + Vec3(offset, 0, Side), RESettings::GridColor);
-        Lines::Draw(corner + Vec3(0, 0, offset), corner + Vec3(Side, 0, offset), RESettings::GridColor);
+        draw(corner + Vec3(offset, 0, 0), corner + Vec3(offset, 0, Side));
+        draw(corner + Vec3(0, 0, offset), corner + Vec3(Side, 0, offset));
     }
 }
 

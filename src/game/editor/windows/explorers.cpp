@@ -59,7 +59,7 @@ void SegmentExplorerWindow::DrawList() {
 void TileExplorerWindow::DrawWindow() {
     DrawSearch();
     DrawList();
-    const std::shared_ptr<RETileData> tile = REMain::Instance->FindTile(m_highlighted);
+    const std::shared_ptr<RETileData> tile = REMain::Instance->GetTileByName(m_highlighted);
     if (Button("Add To Workspace", 2) && tile) Defer([tile] { REMain::Instance->AddToWorkspace(tile); });
     SameRow();
     if (Button("Add To Segment", 2) && tile) Defer([tile] { REMain::Instance->AddToSegment(tile); });

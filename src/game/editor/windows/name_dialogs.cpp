@@ -14,24 +14,29 @@ void NameDialog::Ask(std::string suggestion, bool isTile) {
     m_name = std::move(suggestion);
     m_isTile = isTile;
     m_IsConflicting = false;
+    m_wantsFocus = true;
     BaseWindow::Open();
 }
 
 void NameDialog::DrawWindow() {
+    if (std::exchange(m_wantsFocus, false)) REUtility::FocusNextField();
     if (REUtility::TextField("Name", m_name)) RunDuplicateCheck();
+    const bool isEntered = REUtility::WasFieldEntered();
     REUtility::Space(20);
     REUtility::Label(m_IsConflicting ? "Name already in use." : " ", Color::Yellow);
-    if (!REUtility::Button(m_action)) return;
+    if (!REUtility::Button(m_action) && !isEntered) return;
 
     RunDuplicateCheck();
-    if (m_IsConflicting || m_name.empty()) return;
+    m_wantsFocus = m_IsConflicting || m_name.empty();
+    if (m_wantsFocus) return;
     Accept(m_name);
     Close();
 }
 
 void NameDialog::RunDuplicateCheck() {
     const REMain& editor = *REMain::Instance;
-    m_IsConflicting = m_isTile ? editor.FindTile(m_name) != nullptr : static_cast<bool>(editor.FindSegment(m_name));
+    m_IsConflicting =
+        m_isTile ? editor.GetTileByName(m_name) != nullptr : static_cast<bool>(editor.FindSegment(m_name));
 }
 
 void CreateSegmentDialog::Open() {

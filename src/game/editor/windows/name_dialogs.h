@@ -25,6 +25,7 @@ private:
     const char* m_action;
     std::string m_name;
     bool m_isTile = false;
+    bool m_wantsFocus = false;
     bool m_IsConflicting = false;
 };
 

@@ -1,8 +1,10 @@
 #include "game/editor/windows/tool_windows.h"
 
+#include "game/editor/objects/re_segment_instance.h"
 #include "game/editor/re_main.h"
 #include "game/editor/re_settings.h"
 #include "game/world/environment/tobbin_run_environment.h"
+#include "game/world/track/kx_segment_manager.h"
 
 #include <imgui.h>
 
@@ -15,6 +17,14 @@ namespace {
 Color ColorOf(LogLevel kind) {
     if (kind == LogLevel::Error) return {1, 0.35f, 0.3f};
     return kind == LogLevel::Warning ? Color::Yellow : Color::White;
+}
+
+/// Whether a test run that starts there has anything to play.
+bool IsAnyMarkedFor(enCellTheme theme, enCellSubTheme subTheme) {
+    return std::ranges::any_of(REMain::Instance->GetMasterSegmentList(), [&](const auto& segment) {
+        return segment->ShouldTest() && segment->CellTheme() == theme &&
+               segment->SegmentLocation() == KXSegmentManager::PlaceOf(subTheme);
+    });
 }
 
 } // namespace
@@ -46,10 +56,20 @@ void TestSettingsWindow::DrawWindow() {
     const enCellTheme theme = REMain::testEnvironment ? REMain::testEnvironment->theme : enCellTheme::City;
     REMain::testEnvironment = REMain::Instance->EnvironmentOf(GUIPopup::List("Theme", theme));
     REMain::testSubTheme = GUIPopup::List("Type", REMain::testSubTheme);
-    Space(16);
+    const bool hasTrack = IsAnyMarkedFor(theme, REMain::testSubTheme);
+    Label(hasTrack ? " " : "No segment of this theme and type is ticked \"Test\".", Color::Yellow);
     if (!Button("Test")) return;
     Defer([] { REMain::Instance->StartTest(); });
     Close();
+}
+
+QuitDialog::QuitDialog() : BaseWindow("Quit", Centred(RESettings::DialogWidth, RESettings::DialogHeight)) {}
+
+void QuitDialog::DrawWindow() {
+    Label("The track has changes that are not saved.");
+    if (Button("Save and Quit") && REMain::Instance->Save(REMain::LevelDataFileName)) REMain::Quit();
+    if (RedButton("Quit Without Saving")) REMain::Quit();
+    if (Button("Keep Editing")) Close();
 }
 
 } // namespace tobbin::RunEdit

@@ -35,4 +35,13 @@ private:
     void DrawWindow() override;
 };
 
+/// Stands between unsaved changes and the end of the program.
+class QuitDialog : public BaseWindow {
+public:
+    QuitDialog();
+
+private:
+    void DrawWindow() override;
+};
+
 } // namespace tobbin::RunEdit

@@ -56,6 +56,10 @@ void KXSegmentManager::SetSegments(const SegmentLists& segments) {
     HasSortedLists = false;
 }
 
+SegmentSpawnLoc KXSegmentManager::PlaceOf(enCellSubTheme subTheme) {
+    return PlacesOf(subTheme).normal;
+}
+
 void KXSegmentManager::SortSegments() {
     for (std::size_t bucket = 0; bucket < spawnSpeeds.size(); ++bucket) {
         for (std::size_t index = 0; index < EnumNames<SegmentSpawnLoc>().size(); ++index) {

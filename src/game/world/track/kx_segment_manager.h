@@ -61,6 +61,9 @@ public:
     static void Update();
     static void ResetData();
 
+    /// The place whose segments a sub-theme plays between its transitions.
+    static SegmentSpawnLoc PlaceOf(enCellSubTheme subTheme);
+
     static inline float timeSinceTransition = 0; ///< Seconds of play.
     static inline float timeSinceGlider = 0;     ///< Seconds of play on the ground.
     static inline float TimeBetweenGlides = StartMaxGlideTime;
