@@ -211,3 +211,10 @@ void Window::ShowNotice(const std::string& text) {
 }
 
 } // namespace tobbin
+
+#ifdef __SANITIZE_ADDRESS__
+// Closing the window would unload the graphics driver, and its own tables would then look leaked.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif

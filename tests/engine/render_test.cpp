@@ -9,10 +9,6 @@
 #include "platform/window.h"
 #include "support/engine_test.h"
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace tobbin {
 namespace {
 
@@ -26,14 +22,6 @@ protected:
         Engine::Resize(320, 480);
         camera = Spawn<Camera>();
     }
-
-#ifdef __SANITIZE_ADDRESS__
-    // Closing the window unloads the graphics driver, whose own tables then look leaked: so check before that.
-    void TearDown() override {
-        EngineTest::TearDown();
-        __lsan_do_leak_check();
-    }
-#endif
 
     /// Faces -z, is 1 across, and shows its own colour.
     static MeshPtr Square(Rgba8 color) {

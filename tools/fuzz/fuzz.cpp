@@ -148,7 +148,7 @@ void FeedLeaderboard(const std::string& input) {
     page.Request();
     TestServer::Await([&] { return !boards.IsFetchingWeeklyScores(); }, [] { Step(1); });
     page.SetUpWeeklyPage();
-    WeeklyPage::TimeBeforeResetText();
+    page.CheckTimeBeforeReset();
     Step(1);
 }
 
