@@ -16,6 +16,35 @@ MenuShop& Shop() {
 
 using ShopScreen = GameTest;
 
+TEST_F(ShopScreen, EachWareIsSoldAtItsPriceAndNotForACoinLess) {
+    BootAsReturningPlayer("set int Coins 0\nset int ScoreDoubler 2\nset int GliderLevel 5");
+    struct Case {
+        ItemType item;
+        int price;
+        Stored<int>& stock;
+    };
+    for (const auto& [item, price, stock] : {
+             Case{ItemType::SuperBoost, 2500, PlayerData::SuperBoost},
+             Case{ItemType::Helmet, 500, PlayerData::Helmet},
+             Case{ItemType::BonusBlast, 2500, PlayerData::DeathRocket},
+             Case{ItemType::Magnet, 1000, PlayerData::Magnet},
+             Case{ItemType::Double_Jump, 500, PlayerData::DoubleJump},
+             Case{ItemType::Score_Doubler, 3000, PlayerData::ScoreDoubler},
+             Case{ItemType::Glider, 40000, PlayerData::Glider},
+         }) {
+        SCOPED_TRACE(static_cast<int>(item));
+        const int before = stock.Get();
+        Wallet::Add(Currency::Coins, price - 1);
+        Shop().PurchaseItem(item);
+        EXPECT_EQ(stock.Get(), before);
+
+        Wallet::Add(Currency::Coins, 1);
+        Shop().PurchaseItem(item);
+        EXPECT_EQ(stock.Get(), before + 1);
+        EXPECT_EQ(PlayerData::Coins.Get(), 0);
+    }
+}
+
 TEST_F(ShopScreen, APowerupStopsAtItsTopLevel) {
     BootAsReturningPlayer("set int Coins 150000\nset int Magnet 6");
     Play("tap ShopScreenButton\nreveal MagnetRow/BuyButton\ntap MagnetRow/BuyButton\nexpect text Max");

@@ -37,5 +37,14 @@ TEST_F(PrizeWheel, ThePrizeUnderThePointerIsTheOneThatIsPaid) {
     }
 }
 
+TEST_F(PrizeWheel, LeavingInMidSpinKeepsThePrizeAndDoesNotDisturbARun) {
+    BootAsReturningPlayer("set int isFirstSpin 1");
+    Play("tap SpinWheelButton\ntap TapToSpin\ninclude watch_video.inc\nkey Escape\nwait 0.5");
+    Play("tap TapToPlay\nautopilot on\nwait 5");
+    EXPECT_FALSE(MessageBox::IsShowing());
+    EXPECT_FALSE(DailyTaskManager::Manager->isFirstSpin);
+    EXPECT_EQ(Wallet::Balance(Currency::Keys), 3);
+}
+
 } // namespace
 } // namespace tobbin

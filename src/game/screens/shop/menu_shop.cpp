@@ -31,9 +31,9 @@ bool TryBuy(CharacterData& character, int costume) {
     }
     const Currency currency = character.PriceCurrency();
     const int price = character.PriceOf(costume);
-    const bool isOnSale =
-        character.IsForSale() && (costume == 0 || currency != Currency::Coins || character.IsUnlocked(0));
-    if (!isOnSale || !MenuCharacterSelect::CanAfford(currency, price) || !Wallet::TryPay(currency, price)) return false;
+    const bool needsFirstCostume = costume > 0 && currency == Currency::Coins && !character.IsUnlocked(0);
+    if (!character.IsForSale() || needsFirstCostume) return false;
+    if (!MenuCharacterSelect::CanAfford(currency, price) || !Wallet::TryPay(currency, price)) return false;
 
     if (costume > 0) Achievements::AddProgressToAchievements(AchievementType::PurchaseASkin, 1);
     character.UnlockAndSelect(costume);
@@ -70,7 +70,7 @@ void MenuShop::Update() {
 
 void MenuShop::UpdateCoinGem() {
     MultiplierLevel->SetText(std::to_string(GameData::ScoreMultiplier()));
-    HighScore->SetText(FormatNumber(std::trunc(PlayerData::BestScore.Get())));
+    HighScore->SetText(FormatNumber(PlayerData::BestScore.Get()));
 }
 
 void MenuShop::RefreshRows() {

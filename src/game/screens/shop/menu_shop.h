@@ -72,6 +72,8 @@ public:
 
     /// Closes an overlay, or else goes back to the screen that the shop was opened from.
     void BackButtonOnClick();
+
+    /// The shop has no closing animation, so this finishes in its first step.
     Routine AnimatedHide(std::function<void()> finishAction);
 
     /// Writes the multiplier and the best score; the balances keep themselves up to date.
@@ -89,7 +91,9 @@ public:
     void GemsOnClick(std::string_view screenFrom = "Shop Screen");
     void FreeCoinGemsOnClick();
 
+    /// Shows the list of wares.
     void PowerupsOnClick();
+
     void BuyCharacter1ForCurrency() { ShopEquipOnPressCopy(FeaturedCharacter1, 0); }
     void BuyCharacter2ForCurrency() { ShopEquipOnPressCopy(FeaturedCharacter2, 0); }
 
@@ -103,6 +107,7 @@ protected:
 
 private:
     void RefreshRows();
+    /// Raises the multiplier by a bought character's bonus once the header's animation has played.
     Routine MultiplierChange(int bonus);
 
     PendingMultiplier m_multiplier;

@@ -51,8 +51,8 @@ public:
     Ref<Object> Confetti1, Confetti2;
     Ref<Object> ChooseACard, YouWon; ///< For a layout with cards to pick; the wheel has none.
     Ref<Object> spinner;
-    Ref<Tween> PointerFlick;      ///< Played as each sector passes.
-    Ref<Object> PrizeShowcase;    ///< Drawn over the winner box for as long as that is up.
+    Ref<Tween> PointerFlick;   ///< Played as each sector passes.
+    Ref<Object> PrizeShowcase; ///< Drawn over the winner box for as long as that is up.
     Ref<ui::Image> ShowcasedPrize;
     bool fromDeath = false; ///< Leaving goes back to the death screen.
 
@@ -70,7 +70,11 @@ public:
 
     /// Asks for the video that pays for a spin.
     void TapToSpinOnClick();
+
+    /// Swaps `ChooseACard` for `YouWon`, and celebrates.
     void CardClicked();
+
+    /// Calls `finishAction` once the screen has had time to come in.
     Routine AnimatedShow(std::function<void()> finishAction);
 
     /// Started by the video flow once the video has been watched.
@@ -80,9 +84,11 @@ protected:
     void OnCreate() override;
 
 private:
+    /// Turns five times and then `distance` degrees more, slowing towards the end, and announces the prize.
     Routine RotateCentreSpinner(float distance);
     void FlickPointer();
     void AnnouncePrize();
+    /// Throws the confetti, a frame after the win.
     Routine DelayedExit();
     Routine AnimatedHide();
     void ShowPrize(bool shown);
