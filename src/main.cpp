@@ -122,6 +122,7 @@ void Play(const Options& options) {
 
 } // namespace tobbin
 
+// NOLINTNEXTLINE(bugprone-exception-escape): declaring the options throws only if they are declared wrongly.
 int main(int argc, char** argv) {
     using namespace tobbin;
 

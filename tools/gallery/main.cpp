@@ -32,6 +32,7 @@ void ShootAll(const Studio::Options& options) {
 
 } // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): declaring the options throws only if they are declared wrongly.
 int main(int argc, char** argv) {
     Studio::Options options;
     CLI::App app("Writes pictures of every theme and contact sheets of all models.");

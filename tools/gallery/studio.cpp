@@ -24,6 +24,7 @@ class ColliderOverlay : public Component {
 protected:
     void OnPostRender() override {
         for (const Collider* collider : Physics::LiveColliders()) {
+            if (!collider) continue;
             if (const auto* surface = dynamic_cast<const MeshCollider*>(collider)) {
                 DrawTriangles(*surface->GetMesh(), collider->Self());
             } else {

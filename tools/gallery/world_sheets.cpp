@@ -65,8 +65,8 @@ void ShootSet(Studio& studio, const TobbinRunEnvironment& environment, const Tob
 }
 
 void ShootLandmarks(Studio& studio, const TobbinRunEnvironment& environment) {
-    const TobbinRunSubTheme& inner = *environment.Environments.Inner;
-    const TobbinRunSubTheme& tunnel = *environment.Environments.Tunnel;
+    const TobbinRunSubTheme& inner = environment.SetFor(enCellSubTheme::InnerCity);
+    const TobbinRunSubTheme& tunnel = environment.SetFor(enCellSubTheme::Tunnel);
 
     LayTiles(studio, {inner.HomeTile, inner.StartTile, inner.StraightTile1, inner.StraightTile2});
     const Vec3 menuCamera{7.55f, 2.9f, 9};

@@ -90,7 +90,10 @@ void Autopilot::Steer(GamePlayer& player) {
 
 bool Autopilot::Holds(Ghost ghost, const Plan& plan, float margin) const {
     for (auto move = plan.begin();;) {
-        if (move != plan.end() && move->step <= ghost.Step() && !ghost.Swipe(move++->direction)) return false;
+        if (move != plan.end() && move->step <= ghost.Step()) {
+            if (!ghost.Swipe(move->direction)) return false;
+            ++move;
+        }
         const Ghost::Outcome outcome = ghost.Advance(m_track, margin);
         if (outcome != Ghost::Outcome::Running) return outcome == Ghost::Outcome::Arrived;
     }

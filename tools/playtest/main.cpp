@@ -71,6 +71,7 @@ ExitCode Play(const Options& options) {
 
 } // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): declaring the options throws only if they are declared wrongly.
 int main(int argc, char** argv) {
     Options options;
     CLI::App app("Plays Tobbin Run 2 from a script, with no display. See docs/playtest.md.");

@@ -39,7 +39,7 @@ void ScriptLine::ExpectEnd() {
 std::string ScriptLine::Text() {
     if (AtEnd()) throw BadScript("the line ends too soon");
     const bool isQuoted = m_rest.front() == '"';
-    const std::string word(m_rest.substr(0, isQuoted ? QuotedLength(m_rest) : m_rest.find_first_of(Blanks)));
+    std::string word(m_rest.substr(0, isQuoted ? QuotedLength(m_rest) : m_rest.find_first_of(Blanks)));
     m_rest.remove_prefix(word.size());
     if (!isQuoted) return word;
     const auto json = nlohmann::json::parse(word, nullptr, false);

@@ -32,7 +32,7 @@ std::string Dump(const Json& json) {
 }
 
 void Print(const Json& answer) {
-    std::cout << Dump(answer) << std::endl;
+    std::cout << Dump(answer) << '\n' << std::flush;
 }
 
 void PrintAndForget(Json& list) {
@@ -120,7 +120,7 @@ std::span<const ScriptRunner::Command> ScriptRunner::Commands() {
         }},
         {"expect", false, [](Self self, Line line) { self.Await(ReadCondition(line), 0); }},
 
-        {"run", true, [](Self, Line) { std::cout << DescribeRun() << std::endl; }},
+        {"run", true, [](Self, Line) { std::cout << DescribeRun() << '\n' << std::flush; }},
         {"autopilot", true, [](Self self, Line line) {
             const std::string setting = line.Text();
             if (setting != "on" && setting != "off") throw BadScript("the autopilot is on or off");

@@ -233,7 +233,8 @@ private:
         }
 
         const int owner = std::max(m_column, end - 1 - MaxOverhang) / ColumnsPerTile;
-        position.z -= static_cast<float>(owner - m_column / ColumnsPerTile) * GameConstants::CellSpacing;
+        const int tilesAhead = owner - m_column / ColumnsPerTile;
+        position.z -= static_cast<float>(tilesAhead) * GameConstants::CellSpacing;
         REObstacleData& obstacle = *m_tiles.at(owner)->CreateNewObstacle();
         obstacle.SetObsType(kind);
         obstacle.SetStartPosition(position);
@@ -339,7 +340,8 @@ private:
     }
 
     static float NearEdge(int column) {
-        return static_cast<float>(column % ColumnsPerTile - ColumnsPerTile / 2) * ColumnLength;
+        const int fromMiddle = column % ColumnsPerTile - ColumnsPerTile / 2;
+        return static_cast<float>(fromMiddle) * ColumnLength;
     }
 
     /// On the ground, from the middle of the cursor's tile.

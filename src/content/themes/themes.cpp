@@ -81,6 +81,7 @@ public:
             slot = MakeOutsideSet(area, mouth);
         }
         const Area& inner = m_outside.front();
+        if (!sets.Inner) throw std::logic_error("A theme needs an inner area");
         sets.Inner->HomeTile = Tile(inner.subTheme, "Home", inner.stretches[0], Stretch::Home(m_art));
         sets.Tunnel = MakeTunnelSet(tunnel);
         return sets;

@@ -82,7 +82,7 @@ void PlayerPowerups::UpdatePowerUpCollisions(Vec3 playerPosition) {
     };
     for (auto found = std::ranges::find_if(powerups, isPicked); found != powerups.end();
          found = std::ranges::find_if(powerups, isPicked)) {
-        const PowerUpPtr picked = *found;
+        const PowerUpPtr picked = std::move(*found);
         powerups.erase(found);
         picked->Release();
         m_player.StarExplosion->SetActive(true);

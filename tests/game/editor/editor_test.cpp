@@ -11,7 +11,7 @@ ImGuiID IdOf(const ImGuiWindow& window, const char* label, const char* scope) {
     ImGuiID seed = window.ID;
     if (std::string_view(window.Name) == "Inspector") {
         const void* inspected = REMain::Instance->Selection().back().Get();
-        seed = ImHashData(&inspected, sizeof inspected, seed);
+        seed = ImHashData(static_cast<const void*>(&inspected), sizeof inspected, seed);
     }
     return ImHashStr(label, 0, scope ? ImHashStr(scope, 0, seed) : seed);
 }

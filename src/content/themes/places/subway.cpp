@@ -242,9 +242,11 @@ void BufferStop(const MeshBuilder& m) {
 void DrinksMachine(const MeshBuilder& m) {
     m.Block({}, {1.26f, 2.1f, 1.1f}, Hue::Red, 0.08f);
     WindowPane(m.At(-0.14f, 1.15f, -0.56f), {.size = {0.66f, 1}, .glass = Glow(0xd8f4ff)});
-    for (int i = 0; i < 9; ++i)
-        m.Decal({0.2f * static_cast<float>(i % 3) - 0.34f, 0.84f + 0.31f * static_cast<float>(i / 3), -0.6f},
+    for (int i = 0; i < 9; ++i) {
+        const int column = i % 3, shelf = i / 3;
+        m.Decal({0.2f * static_cast<float>(column) - 0.34f, 0.84f + 0.31f * static_cast<float>(shelf), -0.6f},
                 {0.13f, 0.21f}, Glow(Cycle(Hue::Festive, i)));
+    }
     m.Text({0, 1.9f, -0.56f}, "FIZZ", 0.22f, Glow(Hue::White));
     m.Decal({0, 0.32f, -0.56f}, {0.8f, 0.2f}, Hue::Ink);
 }

@@ -137,10 +137,10 @@ void CanyonSide(const MeshBuilder& m, int lot) {
     }
     Mesa(m.At(17, 0, 9), 5.5f, 10);
     for (const MeshBuilder& place :
-         m.Scatter(3, {{3.2f, 0, 0}, {4, 0, StretchLength}}, static_cast<std::uint64_t>(lot + 20)))
+         m.Scatter(3, {{3.2f, 0, 0}, {4, 0, StretchLength}}, static_cast<std::uint64_t>(lot) + 20))
         Cactus(place);
     for (const MeshBuilder& place :
-         m.Scatter(5, {{3, 0, 0}, {4, 0, StretchLength}}, static_cast<std::uint64_t>(lot + 40), 0.5f)) {
+         m.Scatter(5, {{3, 0, 0}, {4, 0, StretchLength}}, static_cast<std::uint64_t>(lot) + 40, 0.5f)) {
         Rock(place, {0.45f, 0.36f, 0.45f}, Gradient(RedRock, Dust), lot);
     }
 }

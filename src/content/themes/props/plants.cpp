@@ -5,7 +5,7 @@ namespace tobbin::content {
 namespace {
 
 std::uint64_t Seed(int seed, int part = 0) {
-    return static_cast<std::uint64_t>(seed * 7 + part);
+    return static_cast<std::uint64_t>(seed) * 7 + part;
 }
 
 /// A palm leaf that arches out along +x, folded along its rib and visible from both sides.

@@ -33,6 +33,9 @@ protected:
 
 private:
     Event<Value> m_onChange;
+
+    friend T;
+    DeviceWatcher() = default;
 };
 
 class InternetConnectionHandler : public DeviceWatcher<InternetConnectionHandler, Reachability> {

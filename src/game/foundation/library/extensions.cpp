@@ -17,8 +17,8 @@ Color Hex(std::string_view hex) {
         return Color::White;
     }
     std::uint32_t value = 0;
-    const char* const end = hex.data() + hex.size();
-    if (std::from_chars(hex.data(), end, value, 16).ptr != end) throw std::invalid_argument("Not a hex colour");
+    const char* const stop = std::from_chars(hex.data(), hex.data() + hex.size(), value, 16).ptr;
+    if (stop != hex.data() + hex.size()) throw std::invalid_argument("Not a hex colour");
     return hex.size() == 6 ? Color::Hex(value) : Color::Hex(value >> 8, static_cast<float>(value & 255) / 255);
 }
 

@@ -6,6 +6,7 @@ namespace tobbin {
 
 /// The base of something that can be asked to open before it exists: the first one made then opens itself.
 template <class T>
+// NOLINTNEXTLINE(bugprone-crtp-constructor-accessibility): another base may stand between this one and T.
 class SceneObjectActivator : public Component {
 public:
     /// With `showNow`, the request reaches only those that exist at this moment.
@@ -33,6 +34,9 @@ private:
 };
 
 template <class T>
-class PopUpActivator : public SceneObjectActivator<T> {};
+class PopUpActivator : public SceneObjectActivator<T> {
+    friend T;
+    PopUpActivator() = default;
+};
 
 } // namespace tobbin

@@ -111,7 +111,7 @@ std::string WithoutStrayCommas(std::string_view json) {
         if ((c == ']' || c == '}') && follows(",")) *previous = ' ';
         if (text[i] > ' ') previous = &text[i];
         if (c != '"') continue;
-        while (++i < text.size() && text[i] != '"') {
+        for (++i; i < text.size() && text[i] != '"'; ++i) {
             if (text[i] == '\\') ++i;
         }
     }

@@ -136,7 +136,7 @@ void Leaderboards::AddScore(std::string name, const PlayerIdentity& player, int 
 }
 
 JsonNode Leaderboards::ReadBoard(const BQNetwork& request) {
-    const JsonNode reply = JsonNode::TryParse(request.GetResponse().value_or(""));
+    JsonNode reply = JsonNode::TryParse(request.GetResponse().value_or(""));
     if (!reply.IsObject()) return {};
     Time = reply["t"].AsInt();
     GetResetTime();

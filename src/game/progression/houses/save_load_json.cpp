@@ -113,7 +113,7 @@ std::string EnvironmentRecord(const TobbinRunEnvironment& environment) {
 /// Fills the houses and environments from the file, and gives its root; absent when it could not be read.
 JsonNode ReadInto(csMossaRun& game, const std::filesystem::path& path) {
     if (!Files::Exists(path)) return {};
-    const JsonNode root = JsonNode::TryParse(Files::Read(path).value_or(""));
+    JsonNode root = JsonNode::TryParse(Files::Read(path).value_or(""));
     if (!root.IsObject()) {
         Log::Warning("SaveLoadJSON: the house data cannot be read, and is set aside");
         Files::SetAside(path);

@@ -38,7 +38,7 @@ std::string EquipCaption(CharacterData& character, int costume) {
     if (character.notForSale) return "Win In The Daily Calendar";
     if (!IsOnOffer(character, costume)) return "Get " + character.Name + " to unlock costumes!";
 
-    const std::string price = FormatN0(character.PriceOf(costume));
+    std::string price = FormatN0(character.PriceOf(costume));
     if (character.PriceCurrency() != Currency::CharacterTokens) return price;
     return fmt::format("{} / {}", Wallet::Balance(Currency::CharacterTokens), price);
 }

@@ -89,12 +89,13 @@ const TobbinRunSubTheme& TobbinRunEnvironment::SetFor(enCellSubTheme subTheme) c
     if (subTheme == enCellSubTheme::OuterCity && Environments.Outer) return *Environments.Outer;
     if (subTheme == enCellSubTheme::Park && Environments.Park) return *Environments.Park;
     if (subTheme == enCellSubTheme::Tunnel && Environments.Tunnel) return *Environments.Tunnel;
-    return Environments.Inner.value();
+    if (!Environments.Inner) throw std::logic_error("A theme needs an inner set");
+    return *Environments.Inner;
 }
 
 TemplatePtr TobbinRunEnvironment::Pick(enCellSubTheme subTheme, Slot slot) const {
     const Set& own = SetFor(subTheme);
-    const Set& inner = Environments.Inner.value();
+    const Set& inner = SetFor(enCellSubTheme::InnerCity);
     for (const Slot wanted : {slot, &Set::StraightTile1}) {
         for (const Set* set : {&own, &inner}) {
             if (const TemplatePtr& tile = set->*wanted) return set->Assets.at(tile)->ObjectData();

@@ -8,8 +8,9 @@ namespace tobbin {
 
 Ref<QVManagedSceneObject> Clouds::SpawnCloud(Vec3 position, Quat rotation, int gridPlace) const {
     constexpr float Spacing = 17.5f, Scatter = 2.5f, Altitude = 24;
-    position.x += static_cast<float>(gridPlace % 3 - 1) * Spacing + Random::Range(-Scatter, Scatter);
-    position.z += static_cast<float>(gridPlace / 3 - 1) * Spacing + Random::Range(-Scatter, Scatter);
+    const int column = gridPlace % 3 - 1, row = gridPlace / 3 - 1;
+    position.x += static_cast<float>(column) * Spacing + Random::Range(-Scatter, Scatter);
+    position.z += static_cast<float>(row) * Spacing + Random::Range(-Scatter, Scatter);
     position.y += Altitude + Random::Range(0.0f, 2 * Scatter);
     const TemplatePtr& cloud = CloudObjects.at(Random::Range(0, static_cast<int>(CloudObjects.size())));
     return PoolingManager::Create(cloud, position, rotation);
