@@ -149,7 +149,7 @@ void GameData::ResetSession() {
 void GameData::SetCoinsToSpend(int coins) {
     if (coins < s_coinsToSpend) {
         Achievements::AddProgressToAchievements(AchievementType::SpendCoins,
-                                                static_cast<float>(s_coinsToSpend - coins));
+                                                static_cast<float>(std::int64_t{s_coinsToSpend} - coins));
     } else if (coins > s_coinsToSpend && coins > WealthWorthReporting) {
         Achievements::AddProgressToAchievements(AchievementType::HaveCoins, static_cast<float>(coins));
     }
