@@ -89,7 +89,8 @@ TEST_P(TrackFairness, EverySegmentHasAWayThroughFromEachLaneAtEachSpeed) {
 TEST_F(TrackFairness, NoOpeningSegmentLetsThroughAPlayerWhoDoesNothing) {
     StartRun("remote \"GlobalPowerupChance\" 0");
     for (const auto& segment : DistinctSegments()) {
-        if (!segment->SuitsSpeed(GameConstants::MinSpeed) || segment->Name.find(" InnerCity:") == std::string::npos) continue;
+        if (!segment->SuitsSpeed(GameConstants::MinSpeed) || segment->Name.find(" InnerCity:") == std::string::npos)
+            continue;
         EXPECT_FALSE(Clears(*segment, GameConstants::MinSpeed, 0, Skill::Idle)) << segment->Name;
         StartAgain();
     }

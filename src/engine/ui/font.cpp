@@ -131,7 +131,8 @@ Font::Glyph Font::Rasterise(char32_t character) {
             const float pixels = (field.At(left, top) + field.At(left + 1, top) + field.At(left, top + 1) +
                                   field.At(left + 1, top + 1)) /
                                  4;
-            m_atlas[(m_cursor.y + y) * AtlasWidth + m_cursor.x + x] = ToByte(0.5f + 0.5f * pixels / (Reach * PixelsPerEm));
+            m_atlas[(m_cursor.y + y) * AtlasWidth + m_cursor.x + x] =
+                ToByte(0.5f + 0.5f * pixels / (Reach * PixelsPerEm));
         }
     }
 

@@ -15,7 +15,7 @@ public:
     Ref<ui::Button> CurrencyBttn, SettingsBttn, HoverboardBttn; ///< Bound by the layout.
     Ref<ui::Text> HouseName, Highscore, Multiplier;
     Ref<Animator> HighscoreBox;
-    Ref<Object> Confetti; ///< Bursts as a step raises the multiplier.
+    Ref<Object> Confetti;      ///< Bursts as a step raises the multiplier.
     Ref<Object> UnlockedPopup; ///< The screen cannot be left while it shows.
 
     Ref<Object> _Mask;    ///< Leads a new player to the first step.
