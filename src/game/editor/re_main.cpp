@@ -2,6 +2,7 @@
 #include "game/editor/re_main.h"
 
 #include "engine/core/input.h"
+#include "engine/core/screen.h"
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
 #include "engine/render/camera.h"
@@ -33,6 +34,7 @@ void REMain::Start() {
     Instance = this;
     InitCameraSettings();
     if (IsInTestingMode || RestoreSnapshot()) return;
+    Log::Debug("Load");
     REDataStore::Instance().Load();
     if (Load(LevelDataFileName) && !ShowsLiveDevicePanel) {
         RunEdit::BaseWindow::GetWindow<RunEdit::SegmentExplorerWindow>().Open();
@@ -49,6 +51,7 @@ void REMain::Update() {
     }
     StepSelection();
     UpdateGrid();
+    FollowScreenSize();
 
     if (WasPressed(Key::Escape) && !m_isListOpen && ConfirmQuit()) Quit();
 }
@@ -97,6 +100,7 @@ void REMain::SetSelectedHeirarchyObject(REBaseInstance& object) {
         UnselectAllObjects();
     }
     m_SelectedHierarchyObjects.emplace_back(object);
+    object.OnGainedFocusInHeirarchy();
 }
 
 void REMain::UnselectObjectIfSelected(REBaseInstance& object) {
@@ -118,9 +122,15 @@ void REMain::StepSelection() {
     for (const Ref<REBaseInstance>& object : m_SelectedHierarchyObjects) object->Update(Time::Delta());
 }
 
+void REMain::FollowScreenSize() {
+    if (!Change(m_ScreenSize, Screen::Size())) return;
+    for (const Ref<REBaseInstance>& object : m_SelectedHierarchyObjects) object->OnScreenSizeChanged();
+}
+
 // The camera.
 
 void REMain::InitCameraSettings() {
+    Log::Debug("InitCameraSettings");
     m_MainCamera = Camera::Main();
     m_CameraTarget = Object::Create("Camera Target");
     m_SmoothFollowCamera = m_MainCamera->Self().Add<csSmoothFollow>();

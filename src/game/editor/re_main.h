@@ -86,6 +86,7 @@ public:
 
     /// Appends the tile to the selected segment, if that is all that is selected.
     void AddToSegment(std::shared_ptr<RETileData> tile);
+    static void AddNewTileWithDataToSegment(std::shared_ptr<RETileData> tile, RESegmentInstance& segment);
 
     void DeleteSegment(RESegmentInstance& segment);
 
@@ -161,6 +162,7 @@ private:
     void RunPendingOperations();
     void LayOutWorkspace();
     void StepSelection();
+    void FollowScreenSize();
 
     void InitCameraSettings();
     void UpdateCamera();
@@ -192,6 +194,8 @@ private:
     std::vector<std::unique_ptr<RETileInstance>> m_WorkspaceTiles; ///< Laid out after the segments.
     std::vector<Ref<REBaseInstance>> m_SelectedHierarchyObjects;   ///< In the order of selection.
     Ref<RESelectableObject> m_ScheduledSelectableObj;
+
+    Vec2 m_ScreenSize; ///< At the last step.
 
     Ref<Camera> m_MainCamera;
     Ref<csSmoothFollow> m_SmoothFollowCamera;

@@ -79,7 +79,13 @@ void REMain::RemoveFromWorkspace(RETileInstance& tile) {
 
 void REMain::AddToSegment(std::shared_ptr<RETileData> tile) {
     if (Selection().size() != 1) return;
-    if (const auto segment = Selection().front().As<RESegmentInstance>()) segment->AddTileToSegment(std::move(tile));
+    if (const auto segment = Selection().front().As<RESegmentInstance>()) {
+        AddNewTileWithDataToSegment(std::move(tile), *segment);
+    }
+}
+
+void REMain::AddNewTileWithDataToSegment(std::shared_ptr<RETileData> tile, RESegmentInstance& segment) {
+    segment.AddTileToSegment(std::move(tile));
 }
 
 void REMain::DeleteSegment(RESegmentInstance& segment) {

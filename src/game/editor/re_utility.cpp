@@ -113,7 +113,7 @@ MaterialPtr REMaterialManager::GetBasicAlphaMaterial(const TexturePtr& texture) 
     return Cached(m_basicAlpha, texture, Blend::Alpha);
 }
 
-void REMaterialManager::SetAllChildRenderersBasic(Object& object) {
+void REMaterialManager::SetAllChildRenderersBasic(Object& object, bool /*alpha*/, bool /*semi*/) {
     for (const Ref<MeshRenderer>& renderer : object.GetAllInChildren<MeshRenderer>(true)) {
         if (renderer->material && renderer->material->texture) {
             renderer->material = GetBasicMaterial(renderer->material->texture);

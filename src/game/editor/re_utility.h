@@ -50,7 +50,8 @@ public:
     MaterialPtr GetBasicAlphaMaterial(const TexturePtr& texture);
 
     /// Gives every textured renderer under the object, active or not, the basic material of its texture.
-    void SetAllChildRenderersBasic(Object& object);
+    /// It is the opaque one whatever the flags say.
+    void SetAllChildRenderersBasic(Object& object, bool alpha = false, bool semi = false);
 
 private:
     std::map<TexturePtr, MaterialPtr> m_basic, m_semiAlpha, m_basicAlpha;

@@ -2,6 +2,7 @@
 
 #include "engine/core/input.h"
 #include "engine/gui/gui.h"
+#include "game/editor/re_settings.h"
 #include "game/foundation/text/text.h"
 
 #include <fmt/core.h>
@@ -62,12 +63,20 @@ void Title(std::string_view text) {
     Gui::PopFont();
 }
 
-bool Row(const std::string& text, bool selected) {
+Rect Add(const Rect& rect, Vec2 offset) {
+    return {rect.x + offset.x, rect.y + offset.y, rect.width, rect.height};
+}
+
+void Row(const std::string& text, bool selected) {
     if (selected) Gui::PushBoldFont();
     ImGui::Selectable(text.c_str(), selected);
     if (selected) Gui::PopFont();
-    return ImGui::IsItemClicked(ImGuiMouseButton_Left) || ImGui::IsItemClicked(ImGuiMouseButton_Right) ||
-           ImGui::IsItemClicked(ImGuiMouseButton_Middle);
+}
+
+void CheckLastGUIObjectMouseDown(const std::function<void()>& act) {
+    for (const ImGuiMouseButton button : {ImGuiMouseButton_Left, ImGuiMouseButton_Right, ImGuiMouseButton_Middle}) {
+        if (act && ImGui::IsItemClicked(button)) act();
+    }
 }
 
 bool Button(const char* caption, int across) {
@@ -141,29 +150,58 @@ ScrollBox::~ScrollBox() {
 } // namespace REUtility
 
 float REGUIFloatWidget::OnDraw(float value) {
-    if (!m_isEdited && m_Value != value) m_TextString = FormatNumber(m_Value.emplace(value));
+    if (!m_isEdited && m_Value != value) SetValue(value);
 
     Caption(m_Name, NumberWidth, m_isInline);
     m_isEdited = EditText(m_Name, m_TextString) || m_isEdited;
     if (!m_isEdited || ImGui::IsItemActive()) return value;
 
     m_isEdited = false;
-    return m_Value.emplace(ParseFloat(m_TextString).value_or(value));
+    m_Value = value;
+    ParseTextValue(m_TextString);
+    return GetValue();
+}
+
+void REGUIFloatWidget::SetValue(float value) {
+    m_Value = value;
+    m_TextString = FormatNumber(value);
+}
+
+void REGUIFloatWidget::ParseTextValue(std::string text) {
+    m_TextString = std::move(text);
+    if (const std::optional<float> number = ParseFloat(m_TextString)) m_Value = number;
 }
 
 int REGUIFloatWidget::OnDraw(int value) {
     return SaturateToInt(OnDraw(static_cast<float>(value)));
 }
 
-Vec3 REGUIVector3Widget::OnDraw(Vec3 value) {
+void REGUIVector3Widget::OnDraw(Vec3 value) {
+    SetPosition(value);
+    const auto edit = [this](REGUIFloatWidget& widget, float& component) {
+        if (Change(component, widget.OnDraw(component))) SendOnPositionChanged(m_Position);
+    };
     ImGui::PushID(this);
-    value.x = m_XWidget.OnDraw(value.x);
+    edit(m_XWidget, m_Position.x);
     ImGui::SameLine();
-    value.y = m_YWidget.OnDraw(value.y);
+    edit(m_YWidget, m_Position.y);
     ImGui::SameLine();
-    value.z = m_ZWidget.OnDraw(value.z);
+    edit(m_ZWidget, m_Position.z);
     ImGui::PopID();
-    return value;
+}
+
+void REGUIVector3Widget::SetPosition(Vec3 position) {
+    if (Change(m_Position, position)) UpdateStrings();
+}
+
+void REGUIVector3Widget::UpdateStrings() {
+    m_XWidget.SetValue(m_Position.x);
+    m_YWidget.SetValue(m_Position.y);
+    m_ZWidget.SetValue(m_Position.z);
+}
+
+void REGUIVector3Widget::SendOnPositionChanged(Vec3 position) const {
+    if (OnPositionChanged) OnPositionChanged(position);
 }
 
 int GUIPopup::List(const char* caption, std::span<const std::string_view> items, int selected) {

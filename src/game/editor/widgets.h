@@ -3,6 +3,7 @@
 #include "engine/core/math.h"
 #include "game/world/track_vocabulary.h"
 
+#include <functional>
 #include <string>
 
 // The pieces that the editor's panels and windows are made of. A field is handed its record's value each time it is
@@ -17,8 +18,14 @@ void Label(std::string_view text, Color color = {});
 /// In bold, with a shadow.
 void Title(std::string_view text);
 
-/// A row of a list. True when any mouse button goes down on it.
-bool Row(const std::string& text, bool selected);
+/// The rectangle, moved by the offset.
+Rect Add(const Rect& rect, Vec2 offset);
+
+/// A row of a list.
+void Row(const std::string& text, bool selected);
+
+/// Acts once for each mouse button that has just gone down on the control last drawn.
+void CheckLastGUIObjectMouseDown(const std::function<void()>& act);
 
 /// As wide as there is room for, or one of so many across.
 bool Button(const char* caption, int across = 1);
@@ -68,6 +75,12 @@ public:
     /// Cuts what is typed toward zero.
     int OnDraw(int value);
 
+    float GetValue() const { return m_Value.value_or(0); }
+    void SetValue(float value);
+
+    /// Shows the text, and takes its value if it is a finite number.
+    void ParseTextValue(std::string text);
+
 private:
     const char* m_Name;
     bool m_isInline;
@@ -76,11 +89,25 @@ private:
     bool m_isEdited = false;
 };
 
+/// Three number fields in a row, which report each edit.
 class REGUIVector3Widget {
 public:
-    Vec3 OnDraw(Vec3 value);
+    explicit REGUIVector3Widget(std::function<void(Vec3)> onChanged) : OnPositionChanged(std::move(onChanged)) {}
+
+    void OnDraw(Vec3 value);
+
+    Vec3 Position() const { return m_Position; }
+
+    /// Reports nothing.
+    void SetPosition(Vec3 position);
+
+    std::function<void(Vec3)> OnPositionChanged;
 
 private:
+    void UpdateStrings();
+    void SendOnPositionChanged(Vec3 position) const;
+
+    Vec3 m_Position;
     REGUIFloatWidget m_XWidget{"X", true}, m_YWidget{"Y", true}, m_ZWidget{"Z", true};
 };
 

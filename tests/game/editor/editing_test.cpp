@@ -109,6 +109,29 @@ TEST_F(Editing, EveryViewOfATileFollowsItAndARemovedOneLeavesNothingBehind) {
     EXPECT_TRUE(Editor().Selection().empty());
 }
 
+TEST_F(Editing, InspectorButtonsRemoveEachKindOfThingAndReorderTiles) {
+    const auto remove = [](const REBaseInstance& parent, const char* button) {
+        const std::size_t before = parent.Children().size();
+        Editor().SetSelectedHeirarchyObject(*parent.Children().front());
+        Click("Inspector", button);
+        EXPECT_EQ(parent.Children().size(), before - 1) << button;
+    };
+    tile->Data->CreateNewPowerup();
+    tile->Data->CreateNewObstacle()->CreateNewCoinSet();
+    tile->Data->CreateNewCoinSet();
+    tile->Data->CreateNewCoinCurve();
+    remove(*tile, "Remove Powerup from Tile");
+    remove(*tile->Children().front(), "Remove Coin");
+    for (const char* button : {"Remove Obstacle from Tile", "Remove Coin", "Remove Coin"}) remove(*tile, button);
+
+    RESegmentInstance& segment = *tile->CurrentParent;
+    Editor().CreateNewTileInSegment(segment, "Second");
+    Editor().SetSelectedHeirarchyObject(*tile);
+    Click("Inspector", "Move Down List");
+    EXPECT_EQ(segment.ToRecord().Tiles, (std::vector<std::string>{"Second", "My tile"}));
+    remove(segment, "Remove Tile From Segment");
+}
+
 TEST_F(Editing, NamesStayUniqueAndADeletedTileLeavesItsSegments) {
     const std::string taken = Editor().GetMasterTileList().front()->Name;
     RESegmentInstance& segment = *tile->CurrentParent;

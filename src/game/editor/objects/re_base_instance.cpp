@@ -39,34 +39,44 @@ bool REBaseInstance::IsSelectedInHierarchy() const {
     return REMain::Instance && REMain::Instance->IsObjectSelected(*this);
 }
 
-void REBaseInstance::DrawInspectorWindow() {
-    constexpr float CloseWidth = 24;
+void REBaseInstance::UpdateInspectorRect() {
     const float height = std::min(RESettings::InspectorHeight, Screen::Size().y);
     const Vec2 corner = Screen::Size() - Vec2(RESettings::HierarchyWidth + RESettings::InspectorWidth, height);
-    const REUtility::Panel panel("Inspector", {corner.x, corner.y, RESettings::InspectorWidth, height});
+    m_InspectorWindowRect = {corner.x, corner.y, RESettings::InspectorWidth, height};
+}
 
-    REUtility::Title(InspectorTitle());
-    ImGui::SameLine(ImGui::GetContentRegionMax().x - CloseWidth);
-    if (ImGui::Button("_", {CloseWidth, 0})) Defer([this] { REMain::Instance->UnselectObjectIfSelected(*this); });
-    ImGui::Separator();
+void REBaseInstance::DrawInspectorWindow() {
+    const REUtility::Panel panel("Inspector", m_InspectorWindowRect);
+    DrawInspectorHeader(InspectorTitle());
     ImGui::PushID(this); // A field that is being typed in must not pass to the next object selected.
     DrawInspector();
     ImGui::PopID();
 }
 
+void REBaseInstance::DrawInspectorHeader(const char* inspectorName) {
+    constexpr float CloseWidth = 24;
+    REUtility::Title(inspectorName);
+    ImGui::SameLine(ImGui::GetContentRegionMax().x - CloseWidth);
+    if (ImGui::Button("_", {CloseWidth, 0})) Defer([this] { REMain::Instance->UnselectObjectIfSelected(*this); });
+    ImGui::Separator();
+}
+
 void REBaseInstance::DrawGUIInHierarchy(int level) {
-    const std::vector<REBaseInstance*> children = Children();
     ImGui::PushID(this);
     ImGui::SetCursorPosX(ImGui::GetCursorPosX() + static_cast<float>(level) * RESettings::HeirarchyTabSize);
-    if (!children.empty()) {
+    if (!Children().empty()) {
         if (ImGui::Button(Expanded ? "-" : "+", {RESettings::HeirarchyTabSize, 0})) Expanded = !Expanded;
         ImGui::SameLine();
     }
-    if (REUtility::Row(GetHeirarchyName(), IsSelectedInHierarchy())) OnClickedInHeirarchy();
+    REUtility::Row(GetHeirarchyName(), IsSelectedInHierarchy());
+    REUtility::CheckLastGUIObjectMouseDown([this] { OnClickedInHeirarchy(); });
     ImGui::PopID();
+    DrawExpandedGUI(level + 1);
+}
 
+void REBaseInstance::DrawExpandedGUI(int level) {
     if (!Expanded) return;
-    for (REBaseInstance* child : children) child->DrawGUIInHierarchy(level + 1);
+    for (REBaseInstance* child : Children()) child->DrawGUIInHierarchy(level);
 }
 
 void REBaseInstance::OnClickedInHeirarchy() {

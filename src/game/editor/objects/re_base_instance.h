@@ -46,7 +46,9 @@ public:
     bool IsSelectedInHierarchy() const;
     virtual void Update(float /*seconds*/) {}
     virtual void OnPostRender() const {}
+    void OnGainedFocusInHeirarchy() { OnScreenSizeChanged(); }
     virtual void OnLostFocusInHeirarchy() {}
+    void OnScreenSizeChanged() { UpdateInspectorRect(); }
     void DrawInspectorWindow();
 
     // The hierarchy panel.
@@ -61,7 +63,9 @@ public:
     /// Marks the tile's record as changed.
     virtual void SetDirty() {}
     virtual void Duplicate(const RECoinSetData& /*row*/) {}
-    virtual void RemoveCoinSet(std::shared_ptr<RECoinSetData> /*row*/) {}
+
+    /// Takes the child's record out of this one's at the controller's next step.
+    virtual void RemoveChild(const REBaseInstance& /*child*/) {}
 
 protected:
     /// Runs the action at the controller's next step, if this object is still there.
@@ -82,7 +86,12 @@ private:
     virtual const char* InspectorTitle() const = 0;
     virtual void DrawInspector() = 0;
 
+    void UpdateInspectorRect();
+    void DrawInspectorHeader(const char* inspectorName);
+    void DrawExpandedGUI(int level);
+
     Ref<Object> m_preview;
+    Rect m_InspectorWindowRect;
 };
 
 /// Sits on each collider of a preview, so that a press on it selects the preview's owner.

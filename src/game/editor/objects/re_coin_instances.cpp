@@ -13,6 +13,7 @@ RECoinInstance::RECoinInstance(RETileInstance& parent, std::shared_ptr<RECoinDat
 }
 
 Object& RECoinInstance::BuildPreview() {
+    Log::Debug("RECoinInstance._AddToScene");
     Object& preview = MakeSelectable(Resources::Load<TemplatePtr>(SingleCoinModelPath));
     preview.SetLocalPosition(Data->Position());
     return preview;
@@ -20,7 +21,11 @@ Object& RECoinInstance::BuildPreview() {
 
 void RECoinInstance::DrawInspector() {
     DrawPosition();
-    if (Button("Remove Coin from Tile")) Defer([this] { Parent.Data->RemoveCoin(Data); });
+    DrawButtonWidgets();
+}
+
+void RECoinInstance::DrawButtonWidgets() {
+    if (Button("Remove Coin from Tile")) Parent.RemoveFromTile(*this);
 }
 
 template <class Record, class Owner>
@@ -71,7 +76,11 @@ void RECoinSetInstance::DrawInspector() {
     Data->SetZOffset(m_ZOffsetArea.OnDraw(Data->ZOffset()));
     Data->SetCoinNumOffset(m_CoinNumOffset.OnDraw(Data->CoinNumOffset()));
     Space(8);
-    if (Button("Remove Coin")) Defer([this] { Parent.RemoveCoinSet(Data); });
+    DrawButtonWidgets();
+}
+
+void RECoinSetInstance::DrawButtonWidgets() {
+    if (Button("Remove Coin")) Parent.RemoveChild(*this);
 }
 
 RECoinCurveInstance::RECoinCurveInstance(RETileInstance& parent, std::shared_ptr<RECoinCurveData> data)
@@ -85,10 +94,18 @@ void RECoinCurveInstance::DrawInspector() {
     Data->SetMinCoins(m_MinCoin.OnDraw(Data->MinCoins()));
     Data->SetMaxCoins(m_MaxCoin.OnDraw(Data->MaxCoins()));
     Space(8);
-    Data->SetJumpType(GUIPopup::List("Type Of Jump", Data->JumpType()));
+    DrawJumpType();
     Data->SetFromCenter(Toggle("From Center", Data->FromCenter()));
     Space(8);
-    if (Button("Remove Coin")) Defer([this] { Parent.Data->RemoveCoinCurve(Data); });
+    DrawButtonWidgets();
+}
+
+void RECoinCurveInstance::DrawJumpType() {
+    Data->SetJumpType(GUIPopup::List("Type Of Jump", Data->JumpType()));
+}
+
+void RECoinCurveInstance::DrawButtonWidgets() {
+    if (Button("Remove Coin")) Parent.RemoveChild(*this);
 }
 
 } // namespace tobbin

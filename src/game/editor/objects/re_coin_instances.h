@@ -19,6 +19,7 @@ private:
     Object& BuildPreview() override;
     const char* InspectorTitle() const override { return "Coin Inspector"; }
     void DrawInspector() override;
+    void DrawButtonWidgets();
 };
 
 /// What the views of rows and arcs share: a coin at each of the record's positions.
@@ -56,6 +57,7 @@ private:
     void OnCoinSetDataCoinNumOffsetChanged() override { OnCoinsMoved(); }
 
     void DrawInspector() override;
+    void DrawButtonWidgets();
 
     REGUIFloatWidget m_XOffsetArea{"X Offset"}, m_YOffsetArea{"Y Offset"}, m_ZOffsetArea{"Z Offset"};
     REGUIFloatWidget m_CoinNumOffset{"Coin Num Offset"};
@@ -77,6 +79,8 @@ private:
     void OnFromCenterChanged() override { OnCoinsMoved(); }
 
     void DrawInspector() override;
+    void DrawJumpType();
+    void DrawButtonWidgets();
 
     REGUIFloatWidget m_CurrentSpeed{"Current Speed"}, m_MinCoin{"Min Coins"}, m_MaxCoin{"Max Coins"};
 };

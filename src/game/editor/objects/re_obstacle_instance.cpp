@@ -35,7 +35,7 @@ void REObstacleInstance::Update(float seconds) {
     TurnByKeys(seconds);
     UpdateEndPreview();
     if (DuplicatePressed()) TileParent.Duplicate(*Data);
-    if (WasPressed(Key::Delete)) RemoveFromTile();
+    if (WasPressed(Key::Delete)) TileParent.RemoveFromTile(*this);
 }
 
 // Shift edits the end node. Without it the start node is edited, and takes along an end node that lies on it.
@@ -58,8 +58,12 @@ void REObstacleInstance::TurnByKeys(float seconds) {
     if (WasPressed(Key::Period)) Data->SetStartRotation(Data->StartRotation() - QuarterTurn);
 }
 
-void REObstacleInstance::RemoveFromTile() {
-    Defer([this] { TileParent.Data->RemoveObstacle(Data); });
+void REObstacleInstance::RemoveChild(const REBaseInstance& child) {
+    if (const auto* row = dynamic_cast<const RECoinSetInstance*>(&child)) RemoveFromTile(*row);
+}
+
+void REObstacleInstance::RemoveFromTile(const RECoinSetInstance& row) {
+    Defer([this, record = row.Data] { Data->RemoveCoinSet(record); });
 }
 
 void REObstacleInstance::OnPostRender() const {
@@ -73,11 +77,16 @@ void REObstacleInstance::OnPostRender() const {
 
 void REObstacleInstance::OnTypeChanged(KXObstacleType /*type*/) {
     Rebuild();
-    SetDirty();
+    NoteChange("OnTypeChanged");
 }
 
 void REObstacleInstance::OnScaleChanged(float scale) {
     if (GetCurrentTransform()) GetCurrentTransform()->SetLocalScale(scale);
+    NoteChange("OnScaleChanged");
+}
+
+void REObstacleInstance::NoteChange(std::string_view change) {
+    Log::Debug("REObstacleInstance.{}", change);
     SetDirty();
 }
 
@@ -102,8 +111,7 @@ void REObstacleInstance::OnCoinSetRemoved(const std::shared_ptr<RECoinSetData>& 
 }
 
 /// The very model that a run would use, if it can be seen; otherwise the one at the editor's own path.
-TemplatePtr REObstacleInstance::Model() const {
-    const KXObstacleType type = Data->ObsType();
+TemplatePtr REObstacleInstance::Model(KXObstacleType type) const {
     const bool isTrigger =
         type == KXObstacleType::SCAFFOLD_TRIGGER_START || type == KXObstacleType::SCAFFOLD_TRIGGER_END;
     const TemplatePtr& inGame = (*TobbinRunEnvironment::Of(TileParent.Theme())->obstaclePack)[type];
@@ -111,19 +119,24 @@ TemplatePtr REObstacleInstance::Model() const {
     return Resources::Load<TemplatePtr>(GetMeshResourcePathFromType(type, TileParent.Theme()));
 }
 
-Object& REObstacleInstance::BuildPreview() {
-    Object& preview = MakeSelectable(Model());
+Object& REObstacleInstance::SetMeshFromType(KXObstacleType type) {
+    Object& preview = MakeSelectable(Model(type));
     m_bounds = CalculateColliderBounds(preview);
     preview.SetLocalPosition(Data->StartPosition());
     preview.SetLocalEulerAngles(Data->StartRotation());
     return preview;
 }
 
+void REObstacleInstance::ParentObjectToTile(Object& object, const RETileInstance& tile) {
+    if (!tile.GetCurrentTransform()) return Log::Info("ParentObjectToTile: tile.TileMesh null");
+    object.SetParent(tile.GetCurrentTransform());
+}
+
 void REObstacleInstance::UpdateEndPreview() {
     if (!Moves() || !GetCurrentTransform()) return RemoveEndPreview();
     if (!ObstacleEndMesh) {
-        ObstacleEndMesh = InstantiatePreview(Model());
-        ObstacleEndMesh->SetParent(TileParent.GetCurrentTransform());
+        ObstacleEndMesh = InstantiatePreview(Model(Data->ObsType()));
+        ParentObjectToTile(*ObstacleEndMesh, TileParent);
         ApplyMouseSelectorsToSceneObject(*ObstacleEndMesh, *this);
     }
     ObstacleEndMesh->SetLocalPosition(Data->EndPosition());
@@ -131,10 +144,10 @@ void REObstacleInstance::UpdateEndPreview() {
 }
 
 void REObstacleInstance::DrawInspector() {
-    Data->SetObsType(GUIPopup::List("Type", Data->ObsType()));
-    Data->SetHitSound(GUIPopup::List("Hit Sound", Data->HitSound()));
-    Data->SetIdleSound(GUIPopup::List("Idle Sound", Data->IdleSound()));
-    Data->SetAnimationOverride(GUIPopup::List("Animation Override", Data->AnimationOverride()));
+    DrawTypeDropdownWidget();
+    DrawHitSoundDropdownWidget();
+    DrawIdleSoundDropdownWidget();
+    DrawAnimationOverrideDropDownWidget();
     Space(8);
     Data->SetActivationDistance(m_ActivationDistanceWidget.OnDraw(Data->ActivationDistance()));
     Data->SetRotationActivationDistance(m_RotationActivationDistanceWidget.OnDraw(Data->RotationActivationDistance()));
@@ -142,13 +155,33 @@ void REObstacleInstance::DrawInspector() {
     Data->SetRotationSpeed(m_RotationSpeedWidget.OnDraw(Data->RotationSpeed()));
     Space(8);
     Label("Start/End Position:");
-    Data->SetStartPosition(m_StartPositionWidget.OnDraw(Data->StartPosition()));
-    Data->SetEndPosition(m_EndPositionWidget.OnDraw(Data->EndPosition()));
+    m_StartPositionWidget.OnDraw(Data->StartPosition());
+    m_EndPositionWidget.OnDraw(Data->EndPosition());
     Label("Start/End Rotation:");
-    Data->SetStartRotation(m_StartRotationWidget.OnDraw(Data->StartRotation()));
-    Data->SetEndRotation(m_EndRotationWidget.OnDraw(Data->EndRotation()));
+    m_StartRotationWidget.OnDraw(Data->StartRotation());
+    m_EndRotationWidget.OnDraw(Data->EndRotation());
     Space(8);
-    if (Button("Remove Obstacle from Tile")) RemoveFromTile();
+    DrawButtonWidgets();
+}
+
+void REObstacleInstance::DrawTypeDropdownWidget() {
+    Data->SetObsType(GUIPopup::List("Type", Data->ObsType()));
+}
+
+void REObstacleInstance::DrawHitSoundDropdownWidget() {
+    Data->SetHitSound(GUIPopup::List("Hit Sound", Data->HitSound()));
+}
+
+void REObstacleInstance::DrawIdleSoundDropdownWidget() {
+    Data->SetIdleSound(GUIPopup::List("Idle Sound", Data->IdleSound()));
+}
+
+void REObstacleInstance::DrawAnimationOverrideDropDownWidget() {
+    Data->SetAnimationOverride(GUIPopup::List("Animation Override", Data->AnimationOverride()));
+}
+
+void REObstacleInstance::DrawButtonWidgets() {
+    if (Button("Remove Obstacle from Tile")) TileParent.RemoveFromTile(*this);
     if (Button("Add Coin Set")) Defer([this] { Data->CreateNewCoinSet(); });
 }
 

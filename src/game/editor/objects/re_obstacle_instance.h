@@ -18,7 +18,8 @@ public:
     void OnPostRender() const override;
     void OnLostFocusInHeirarchy() override { RemoveEndPreview(); }
     void SetDirty() override { TileParent.SetDirty(); }
-    void RemoveCoinSet(std::shared_ptr<RECoinSetData> row) override { Data->RemoveCoinSet(std::move(row)); }
+    void RemoveChild(const REBaseInstance& child) override;
+    void RemoveFromTile(const RECoinSetInstance& row);
 
     const std::shared_ptr<REObstacleData> Data;
     RETileInstance& TileParent;
@@ -28,35 +29,45 @@ private:
     void OnScaleChanged(float scale) override;
     void OnPositionsChanged(Vec3 start) override;
     void OnRotationsChanged(Vec3 start) override;
-    void OnSpeedChanged() override { SetDirty(); }
-    void OnRotationSpeedChanged() override { SetDirty(); }
-    void OnActivationDistanceChanged() override { SetDirty(); }
-    void OnRotationActivationDistanceChanged() override { SetDirty(); }
-    void OnAnimationOverrideChanged() override { SetDirty(); }
-    void OnHitSoundChanged() override { SetDirty(); }
-    void OnIdleSoundChanged() override { SetDirty(); }
+    void OnSpeedChanged() override { NoteChange("OnSpeedChanged"); }
+    void OnRotationSpeedChanged() override { NoteChange("OnRotationSpeedChanged"); }
+    void OnActivationDistanceChanged() override { NoteChange("OnActivationDistanceChanged"); }
+    void OnRotationActivationDistanceChanged() override { NoteChange("OnRotationActivationDistanceChanged"); }
+    void OnAnimationOverrideChanged() override { NoteChange("Onanimationchanged"); }
+    void OnHitSoundChanged() override { NoteChange("onhitsoundchanged"); }
+    void OnIdleSoundChanged() override { NoteChange("onidlesoundchanged"); }
     void OnCoinSetCreated(const std::shared_ptr<RECoinSetData>& row) override;
     void OnCoinSetRemoved(const std::shared_ptr<RECoinSetData>& row) override;
+    void NoteChange(std::string_view change);
 
     bool Moves() const { return Data->StartPosition() != Data->EndPosition(); }
     void MoveByKeys(float seconds);
     void TurnByKeys(float seconds);
-    void RemoveFromTile();
 
-    TemplatePtr Model() const;
-    Object& BuildPreview() override;
+    TemplatePtr Model(KXObstacleType type) const;
+    Object& BuildPreview() override { return SetMeshFromType(Data->ObsType()); }
+    Object& SetMeshFromType(KXObstacleType type);
+    static void ParentObjectToTile(Object& object, const RETileInstance& tile);
     void OnRemovedFromScene() override { RemoveEndPreview(); }
     void UpdateEndPreview();
     void RemoveEndPreview() { Destroy(std::exchange(ObstacleEndMesh, nullptr)); }
 
     const char* InspectorTitle() const override { return "Obstacle Inspector"; }
     void DrawInspector() override;
+    void DrawTypeDropdownWidget();
+    void DrawHitSoundDropdownWidget();
+    void DrawIdleSoundDropdownWidget();
+    void DrawAnimationOverrideDropDownWidget();
+    void DrawButtonWidgets();
 
     ViewList<RECoinSetInstance> EditorCoinSets;
     Ref<Object> ObstacleEndMesh;
     Bounds m_bounds; ///< Of its model, unturned, around its origin.
 
-    REGUIVector3Widget m_StartPositionWidget, m_EndPositionWidget, m_StartRotationWidget, m_EndRotationWidget;
+    REGUIVector3Widget m_StartPositionWidget{[this](Vec3 value) { Data->SetStartPosition(value); }};
+    REGUIVector3Widget m_EndPositionWidget{[this](Vec3 value) { Data->SetEndPosition(value); }};
+    REGUIVector3Widget m_StartRotationWidget{[this](Vec3 value) { Data->SetStartRotation(value); }};
+    REGUIVector3Widget m_EndRotationWidget{[this](Vec3 value) { Data->SetEndRotation(value); }};
     REGUIFloatWidget m_ActivationDistanceWidget{"Activation Distance"};
     REGUIFloatWidget m_RotationActivationDistanceWidget{"Rotation Activation Distance"};
     REGUIFloatWidget m_SpeedWidget{"Speed"}, m_RotationSpeedWidget{"Rotation Speed"};

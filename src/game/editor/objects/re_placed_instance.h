@@ -30,7 +30,7 @@ protected:
 
     void DrawPosition() {
         REUtility::Label("Position:");
-        Data->SetPosition(m_PositionWidget.OnDraw(Data->Position()));
+        m_PositionWidget.OnDraw(Data->Position());
         REUtility::Space(8);
     }
 
@@ -40,7 +40,7 @@ protected:
     }
 
 private:
-    REGUIVector3Widget m_PositionWidget;
+    REGUIVector3Widget m_PositionWidget{[this](Vec3 position) { Data->SetPosition(position); }};
 };
 
 } // namespace tobbin

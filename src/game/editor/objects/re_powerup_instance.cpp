@@ -23,8 +23,10 @@ void REPowerupInstance::OnTypeChanged(PowerUpType /*type*/) {
     SetDirty();
 }
 
-Object& REPowerupInstance::BuildPreview() {
-    Object& preview = MakeSelectable(Resources::Load<TemplatePtr>(GetPowerupTemplateStringFromType(Data->PowType())));
+Object& REPowerupInstance::SetMeshFromType(PowerUpType type) {
+    Log::Debug("SetMeshFromType [{}]", EnumName(type));
+    Object& preview = MakeSelectable(Resources::Load<TemplatePtr>(GetPowerupTemplateStringFromType(type)));
+    Log::Debug("Parenting PowerupMesh to {}", Parent.Data->Name);
     preview.SetLocalPosition(Data->Position());
     return preview;
 }
@@ -37,7 +39,7 @@ void REPowerupInstance::DrawInspector() {
     Data->SetUseGlobalChance(Toggle("Use Global Spawn Chance", Data->UseGlobalChance()));
     Space(8);
     DrawPosition();
-    if (Button("Remove Powerup from Tile")) Defer([this] { Parent.Data->RemovePowerup(Data); });
+    if (Button("Remove Powerup from Tile")) Parent.RemoveFromTile(*this);
 }
 
 } // namespace tobbin

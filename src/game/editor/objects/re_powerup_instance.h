@@ -19,7 +19,8 @@ private:
     void OnSpawnChanceChanged() override { SetDirty(); }
     void OnUseGlobalSpawnChanged() override { SetDirty(); }
 
-    Object& BuildPreview() override;
+    Object& BuildPreview() override { return SetMeshFromType(Data->PowType()); }
+    Object& SetMeshFromType(PowerUpType type);
     const char* InspectorTitle() const override { return "Powerup Inspector"; }
     void DrawInspector() override;
 

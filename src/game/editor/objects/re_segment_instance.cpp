@@ -92,19 +92,16 @@ Object& RESegmentInstance::BuildPreview() {
 }
 
 void RESegmentInstance::DrawInspector() {
-    Label(Name());
-    Label(fmt::format("Polys: {}", GetMaxPolys(RESettings::NumTilesToCheckForLimits)));
-    if (Button("Rename")) Defer([this] { BaseWindow::GetWindow<RunEdit::RenameDialog>().OpenFor(Name(), false); });
+    DrawNameWidget();
     Space(16);
     for (int index = 0; index < std::ssize(m_Tiles); ++index) {
         Label(fmt::format("Poly Count ({}): {}", index, GetPolysAtTileIndex(index)));
     }
     Space(16);
-    SetSegmentLocation(GUIPopup::List("Type", SegmentLocation()));
-    SetCellTheme(GUIPopup::List("Theme", CellTheme()));
+    DrawTypeDropdownWidget();
+    DrawThemeDropdownWidget();
     Space(16);
-    if (const float speed = m_minSpawnWidget.OnDraw(MinSpawn()); speed >= 0) SetMinSpawn(speed);
-    if (const float speed = m_maxSpawnWidget.OnDraw(MaxSpawn()); speed >= 0) SetMaxSpawn(speed);
+    DrawMinMaxWidget();
     Space(16);
     DrawButtonsWidget();
 }
@@ -117,6 +114,25 @@ void RESegmentInstance::DrawButtonsWidget() {
     Space(32);
     if (Button("Remove Segment From Workspace")) Defer([this] { REMain::Instance->RemoveFromWorkspace(*this); });
     Set(m_settings.IsEditorDevVersion, Toggle("Editor Use Only", m_settings.IsEditorDevVersion));
+}
+
+void RESegmentInstance::DrawNameWidget() {
+    Label(Name());
+    Label(fmt::format("Polys: {}", GetMaxPolys(RESettings::NumTilesToCheckForLimits)));
+    if (Button("Rename")) Defer([this] { BaseWindow::GetWindow<RunEdit::RenameDialog>().OpenFor(Name(), false); });
+}
+
+void RESegmentInstance::DrawTypeDropdownWidget() {
+    SetSegmentLocation(GUIPopup::List("Type", SegmentLocation()));
+}
+
+void RESegmentInstance::DrawThemeDropdownWidget() {
+    SetCellTheme(GUIPopup::List("Theme", CellTheme()));
+}
+
+void RESegmentInstance::DrawMinMaxWidget() {
+    if (const float speed = m_minSpawnWidget.OnDraw(MinSpawn()); speed >= 0) SetMinSpawn(speed);
+    if (const float speed = m_maxSpawnWidget.OnDraw(MaxSpawn()); speed >= 0) SetMaxSpawn(speed);
 }
 
 } // namespace tobbin

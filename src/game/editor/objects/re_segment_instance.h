@@ -71,6 +71,10 @@ private:
     const char* InspectorTitle() const override { return "Segment Inspector"; }
     void DrawInspector() override;
     void DrawButtonsWidget();
+    void DrawNameWidget();
+    void DrawTypeDropdownWidget();
+    void DrawThemeDropdownWidget();
+    void DrawMinMaxWidget();
 
     RESegmentData m_settings;
     ViewList<RETileInstance> m_Tiles;

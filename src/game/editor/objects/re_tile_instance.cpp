@@ -65,6 +65,50 @@ void RETileInstance::Duplicate(const RECoinCurveData& arc) {
     Data->DuplicateCoinCurve(arc);
 }
 
+void RETileInstance::RemoveFromTile(const REPowerupInstance& powerup) {
+    Defer([this, record = powerup.Data] { Data->RemovePowerup(record); });
+}
+
+void RETileInstance::RemoveFromTile(const REObstacleInstance& obstacle) {
+    Defer([this, record = obstacle.Data] { Data->RemoveObstacle(record); });
+}
+
+void RETileInstance::RemoveFromTile(const RECoinInstance& coin) {
+    Defer([this, record = coin.Data] { Data->RemoveCoin(record); });
+}
+
+void RETileInstance::RemoveFromTile(const RECoinSetInstance& row) {
+    Defer([this, record = row.Data] { Data->RemoveCoinSet(record); });
+}
+
+void RETileInstance::RemoveFromTile(const RECoinCurveInstance& arc) {
+    Defer([this, record = arc.Data] { Data->RemoveCoinCurve(record); });
+}
+
+void RETileInstance::RemoveChild(const REBaseInstance& child) {
+    if (const auto* powerup = dynamic_cast<const REPowerupInstance*>(&child)) RemoveFromTile(*powerup);
+    if (const auto* obstacle = dynamic_cast<const REObstacleInstance*>(&child)) RemoveFromTile(*obstacle);
+    if (const auto* coin = dynamic_cast<const RECoinInstance*>(&child)) RemoveFromTile(*coin);
+    if (const auto* row = dynamic_cast<const RECoinSetInstance*>(&child)) RemoveFromTile(*row);
+    if (const auto* arc = dynamic_cast<const RECoinCurveInstance*>(&child)) RemoveFromTile(*arc);
+}
+
+void RETileInstance::MoveUpParentSegmentList(RESegmentInstance& segment) {
+    Defer([this, &segment] { segment.MoveTileUpList(*this); });
+}
+
+void RETileInstance::MoveDownParentSegmentList(RESegmentInstance& segment) {
+    Defer([this, &segment] { segment.MoveTileDownList(*this); });
+}
+
+void RETileInstance::RemoveFromParentSegment(RESegmentInstance& segment) {
+    Defer([this, &segment] { segment.RemoveTileFromList(*this); });
+}
+
+void RETileInstance::RemoveFromWorkspace() {
+    Defer([this] { REMain::Instance->RemoveFromWorkspace(*this); });
+}
+
 std::vector<REBaseInstance*> RETileInstance::Children() const {
     std::vector<REBaseInstance*> all;
     AppendViews(all, EditorPowerups);
@@ -152,10 +196,10 @@ void RETileInstance::SelectChildObject(REBaseInstance& child) {
     if (IsHeld(RESettings::CreateAndSelectModifier)) child.OnClickedInHeirarchy();
 }
 
-Object& RETileInstance::BuildPreview() {
+Object& RETileInstance::SetMeshFromType(enCellType type) {
     const std::string_view path = CurrentParent
-                                      ? GetResourcePathFromType(Data->Type(), Theme(), CurrentParent->SegmentLocation())
-                                      : GetResourcePathFromType(Data->Type());
+                                      ? GetResourcePathFromType(type, Theme(), CurrentParent->SegmentLocation())
+                                      : GetResourcePathFromType(type);
     Object& preview = Object::Create(Data->Name);
     MakeSelectable(Resources::Load<TemplatePtr>(path)).SetParent(preview, false);
     preview.SetLocalPosition(m_Position);
@@ -167,16 +211,28 @@ Object& RETileInstance::BuildPreview() {
 }
 
 void RETileInstance::DrawInspector() {
+    DrawNameWidget();
+    Space(16);
+    DrawPolyCounts();
+    Space(16);
+    DrawTypeDropdownWidget();
+    Space(16);
+    DrawButtonsWidget();
+}
+
+void RETileInstance::DrawNameWidget() {
     Label(Data->Name);
     Label(fmt::format("Polys: {}", GetPolyCountIncludingChildren()));
     if (Button("Rename")) {
         Defer([this] { RunEdit::BaseWindow::GetWindow<RunEdit::RenameDialog>().OpenFor(Data->Name, true); });
     }
-    Space(16);
-    DrawPolyCounts();
-    Space(16);
+}
+
+void RETileInstance::DrawTypeDropdownWidget() {
     if (const enCellType type = GUIPopup::List("Type", Data->Type()); type != Data->Type()) Data->SetType(type);
-    Space(16);
+}
+
+void RETileInstance::DrawButtonsWidget() {
     DrawCreateButtons();
     Space(16);
     DrawPlaceButtons();
@@ -214,13 +270,13 @@ void RETileInstance::DrawCreateButtons() {
 
 void RETileInstance::DrawPlaceButtons() {
     if (!CurrentParent) {
-        if (Button("Remove Tile From Workspace")) Defer([this] { REMain::Instance->RemoveFromWorkspace(*this); });
+        if (Button("Remove Tile From Workspace")) RemoveFromWorkspace();
         return;
     }
-    if (Button("Move Up List")) Defer([this] { CurrentParent->MoveTileUpList(*this); });
-    if (Button("Move Down List")) Defer([this] { CurrentParent->MoveTileDownList(*this); });
+    if (Button("Move Up List")) MoveUpParentSegmentList(*CurrentParent);
+    if (Button("Move Down List")) MoveDownParentSegmentList(*CurrentParent);
     Space(32);
-    if (Button("Remove Tile From Segment")) Defer([this] { CurrentParent->RemoveTileFromList(*this); });
+    if (Button("Remove Tile From Segment")) RemoveFromParentSegment(*CurrentParent);
 }
 
 } // namespace tobbin

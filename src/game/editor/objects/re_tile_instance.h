@@ -29,11 +29,22 @@ public:
     void Duplicate(const RECoinSetData& row) override;
     void Duplicate(const RECoinCurveData& arc);
 
+    // These act at the controller's next step.
+    void RemoveFromTile(const REPowerupInstance& powerup);
+    void RemoveFromTile(const REObstacleInstance& obstacle);
+    void RemoveFromTile(const RECoinInstance& coin);
+    void RemoveFromTile(const RECoinSetInstance& row);
+    void RemoveFromTile(const RECoinCurveInstance& arc);
+    void RemoveChild(const REBaseInstance& child) override;
+    void MoveUpParentSegmentList(RESegmentInstance& segment);
+    void MoveDownParentSegmentList(RESegmentInstance& segment);
+    void RemoveFromParentSegment(RESegmentInstance& segment);
+    void RemoveFromWorkspace();
+
     std::string GetHeirarchyName() const override { return Data->Name; }
     std::vector<REBaseInstance*> Children() const override;
     int GetPolyCountIncludingChildren() const override;
     void SetDirty() override { Data->IsDirty = true; }
-    void RemoveCoinSet(std::shared_ptr<RECoinSetData> row) override { Data->RemoveCoinSet(std::move(row)); }
 
     /// Draws the grid.
     void OnPostRender() const override;
@@ -58,10 +69,14 @@ private:
     void AddView(ViewList<View>& views, const std::shared_ptr<Record>& record);
     void SelectChildObject(REBaseInstance& child);
 
-    Object& BuildPreview() override;
+    Object& BuildPreview() override { return SetMeshFromType(Data->Type()); }
+    Object& SetMeshFromType(enCellType type);
     const char* InspectorTitle() const override { return "Tile Inspector"; }
     void DrawInspector() override;
+    void DrawNameWidget();
     void DrawPolyCounts() const;
+    void DrawTypeDropdownWidget();
+    void DrawButtonsWidget();
     void DrawCreateButtons();
     void DrawPlaceButtons();
 

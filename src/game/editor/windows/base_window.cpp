@@ -8,6 +8,14 @@
 
 namespace tobbin::RunEdit {
 
+BaseWindow& BaseWindow::AddWindowToList(std::unique_ptr<BaseWindow> window) {
+    return *Windows().emplace_back(std::move(window));
+}
+
+void BaseWindow::RemoveWindowFromList(const BaseWindow& window) {
+    std::erase_if(Windows(), [&](const auto& each) { return each.get() == &window; });
+}
+
 void BaseWindow::DrawAllWindows() {
     // By index, since drawing one may make another.
     for (std::size_t index = 0; index < Windows().size(); ++index) Windows()[index]->DrawWindowFrame();

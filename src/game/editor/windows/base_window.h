@@ -13,8 +13,12 @@ public:
         for (const auto& window : Windows()) {
             if (auto* found = dynamic_cast<Window*>(window.get())) return *found;
         }
-        return static_cast<Window&>(*Windows().emplace_back(std::make_unique<Window>()));
+        return static_cast<Window&>(AddWindowToList(std::make_unique<Window>()));
     }
+    static BaseWindow& AddWindowToList(std::unique_ptr<BaseWindow> window);
+
+    /// Destroys it.
+    static void RemoveWindowFromList(const BaseWindow& window);
     static void DrawAllWindows();
     static void DestroyAllWindows() { Windows().clear(); }
 

@@ -33,7 +33,8 @@ void ExplorerWindow::DrawSearch() {
 }
 
 void ExplorerWindow::DrawRow(const std::string& label, const std::string& name) {
-    if (Row(label, name == m_highlighted)) m_highlighted = name;
+    Row(label, name == m_highlighted);
+    CheckLastGUIObjectMouseDown([&] { m_highlighted = name; });
 }
 
 void SegmentExplorerWindow::DrawWindow() {
