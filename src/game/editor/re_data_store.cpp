@@ -64,8 +64,10 @@ void REDataStore::Load() {
 
 REDataStore::AsyncRunner& REDataStore::GetRunner() {
     if (!m_runner) {
+        Log::Debug("MAKE RUNNER");
         m_runner = Object::Create("AsyncRunner").Add<AsyncRunner>();
         m_runner->Self().KeepAcrossScenes();
+        Log::Debug("RUNNER MADE");
     }
     return *m_runner;
 }

@@ -22,7 +22,7 @@ REMain::REMain() = default;
 REMain::~REMain() = default;
 
 void REMain::OnCreate() {
-    m_logListener = Log::AddListener(DebugLogCallback);
+    InitDebugLogging();
     REDataStore& store = REDataStore::Instance();
     store.OnTileLoad.Add(this, &REMain::OnTileLoad);
     store.OnSegmentLoad.Add(this, &REMain::OnSegmentLoad);
@@ -33,7 +33,11 @@ void REMain::OnCreate() {
 void REMain::Start() {
     Instance = this;
     InitCameraSettings();
-    if (IsInTestingMode || RestoreSnapshot()) return;
+    if (!IsInTestingMode && !RestoreSnapshot()) LoadAtStart();
+    RunEdit::BaseWindow::ReportRefreshRequired();
+}
+
+void REMain::LoadAtStart() {
     Log::Debug("Load");
     REDataStore::Instance().Load();
     if (Load(LevelDataFileName) && !ShowsLiveDevicePanel) {
@@ -124,6 +128,7 @@ void REMain::StepSelection() {
 
 void REMain::FollowScreenSize() {
     if (!Change(m_ScreenSize, Screen::Size())) return;
+    RunEdit::BaseWindow::ReportResolutionChange();
     for (const Ref<REBaseInstance>& object : m_SelectedHierarchyObjects) object->OnScreenSizeChanged();
 }
 

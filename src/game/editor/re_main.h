@@ -159,11 +159,13 @@ private:
     void KeepSnapshot();
     bool RestoreSnapshot();
 
+    void LoadAtStart();
     void RunPendingOperations();
     void LayOutWorkspace();
     void StepSelection();
     void FollowScreenSize();
 
+    void InitDebugLogging();
     void InitCameraSettings();
     void UpdateCamera();
     void ZoomCamera();
@@ -183,6 +185,8 @@ private:
 
     void DrawToolbox();
     void DrawHierarchy();
+    static void DrawInspectorWindow(REBaseInstance& object);
+    void DrawMessages();
     void DrawPolyCountWarning() const;
     void DrawLiveDevicePanel();
     void ShowNotice(std::string text);

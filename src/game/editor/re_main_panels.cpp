@@ -30,6 +30,10 @@ Rect OfScreen(float x, float y, float width, float height) {
     return {x * screen.x, y * screen.y, width * screen.x, height * screen.y};
 }
 
+bool IsTooHeavy(const std::unique_ptr<RESegmentInstance>& segment) {
+    return segment->MaxPolyCount() > RESettings::PolyCountWarning;
+}
+
 void DrawSpeedBar() {
     const Panel panel("Speed", OfScreen(0.2f, 0.2f, 0.6f, 0.1f));
     const ImVec2 room = ImGui::GetContentRegionAvail();
@@ -50,10 +54,9 @@ void REMain::OnGui() {
     } else {
         DrawToolbox();
         DrawHierarchy();
-        DrawPolyCountWarning();
-        DrawNotice();
+        DrawMessages();
         // They all have the same place, so only the newest could be seen.
-        if (!Selection().empty()) Selection().back()->DrawInspectorWindow();
+        if (!Selection().empty()) DrawInspectorWindow(*Selection().back());
     }
     BaseWindow::DrawAllWindows();
     m_isListOpen = ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopup);
@@ -84,7 +87,7 @@ void REMain::DrawToolbox() {
 void REMain::DrawHierarchy() {
     const Vec2 screen = Screen::Size();
     const Panel panel("Workspace", {screen.x - RESettings::HierarchyWidth, 0, RESettings::HierarchyWidth, screen.y});
-    Title("Workspace");
+    Label("Workspace", RESettings::LabelSelectedStyle);
 
     const ScrollBox box;
     for (const Ref<RESegmentInstance>& segment : m_WorkspaceSegments) segment->DrawGUIInHierarchy(0);
@@ -94,17 +97,26 @@ void REMain::DrawHierarchy() {
     }
 }
 
+void REMain::DrawInspectorWindow(REBaseInstance& object) {
+    object.DrawInspectorWindow();
+}
+
+void REMain::DrawMessages() {
+    const bool hasWarnings = std::ranges::any_of(m_MasterSegments, IsTooHeavy);
+    if (!hasWarnings && m_noticeSecondsLeft <= 0) return;
+    constexpr float Width = 560, FitHeight = 0;
+    const Panel panel("Messages", {RESettings::ToolboxWidth, 0, Width, FitHeight}, Panel::Look::Overlay);
+    DrawNotice();
+    if (hasWarnings) DrawPolyCountWarning();
+}
+
 void REMain::DrawPolyCountWarning() const {
-    const float right = Screen::Size().x - RESettings::HierarchyWidth - RESettings::InspectorWidth;
-    const Panel panel("Warnings", {RESettings::ToolboxWidth, 0, right - RESettings::ToolboxWidth, Screen::Size().y},
-                      Panel::Look::Overlay);
-    bool hasHeading = false;
+    Label("####### Poly counts high on following segments ####### ");
     for (const auto& segment : m_MasterSegments) {
+        if (!IsTooHeavy(segment)) continue;
         const int count = segment->MaxPolyCount();
-        if (count <= RESettings::PolyCountWarning) continue;
-        if (!std::exchange(hasHeading, true)) Label("####### Poly counts high on following segments ####### ");
         Label(fmt::format("'{}' Sequential Poly Count: {}", segment->Name(), count),
-              count > RESettings::PolyCountError ? Color::Red : Color::Yellow);
+              count > RESettings::PolyCountError ? RESettings::ErrorColor : Color::Yellow);
     }
 }
 
@@ -117,9 +129,7 @@ void REMain::ShowNotice(std::string text) {
 void REMain::DrawNotice() {
     if (m_noticeSecondsLeft <= 0) return;
     m_noticeSecondsLeft -= Time::Delta();
-    constexpr Rect BesideSaveButton{RESettings::ToolboxWidth + 8, 84, 420, 36};
-    const Panel panel("Notice", BesideSaveButton);
-    Title(m_notice);
+    Label(m_notice, RESettings::LabelSelectedStyle);
 }
 
 void REMain::DrawLiveDevicePanel() {
@@ -137,6 +147,10 @@ void REMain::DrawLiveDevicePanel() {
     if (Gui::Button(OfScreen(0, 0.5f, 1, 0.5f), "Play! " + m_LastUpdateTime.ToText(), large)) {
         PendingGUIOperations.emplace_back([this] { StartTest(); });
     }
+}
+
+void REMain::InitDebugLogging() {
+    m_logListener = Log::AddListener(DebugLogCallback);
 }
 
 std::deque<RELog>& REMain::DebugLogs() {

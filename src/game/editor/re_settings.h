@@ -6,6 +6,12 @@
 
 namespace tobbin {
 
+/// How a label or a button's caption is written.
+struct RETextStyle {
+    Color color;
+    bool isBold = false;
+};
+
 /// The editor's sizes, speeds and limits, with the coin settings that the records share.
 struct RESettings : RECoinSettings {
     // In pixels.
@@ -43,6 +49,13 @@ struct RESettings : RECoinSettings {
     static constexpr Color GridColor{0.5f, 0.5f, 0.5f, 0.5f};
     static constexpr Color LineObstaclePositionColor{1, 1, 0.5f};
     static constexpr Color BoundsColor{0, 1, 0.5f};
+    static constexpr Color ErrorColor{1, 0.35f, 0.3f}; ///< A red that can be read on the dark panels.
+
+    static constexpr RETextStyle LabelSelectedStyle{.isBold = true};
+    static constexpr RETextStyle ButtonRedStyle{.color = ErrorColor};
+
+    /// The paths of the obstacles' models.
+    struct ResourceData;
 };
 
 } // namespace tobbin

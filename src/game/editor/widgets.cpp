@@ -2,11 +2,12 @@
 
 #include "engine/core/input.h"
 #include "engine/gui/gui.h"
-#include "game/editor/re_settings.h"
 #include "game/foundation/text/text.h"
 
 #include <fmt/core.h>
 #include <imgui.h>
+
+#include <utility>
 
 namespace tobbin {
 
@@ -36,18 +37,37 @@ bool EditText(const char* id, std::string& text) {
 
 void TextOverShadows(std::string_view text, Color color, std::initializer_list<Vec2> shadows) {
     const ImVec2 at = ImGui::GetCursorScreenPos();
-    const float width = ImGui::GetContentRegionAvail().x;
+    const Rect room{at.x, at.y, ImGui::GetContentRegionAvail().x, ImGui::GetTextLineHeight()};
     // Text scrolled out of sight must add nothing: a long log would overflow the window's vertex indices.
-    const bool isVisible = ImGui::IsRectVisible(ImGui::CalcTextSize(text.begin(), text.end(), false, width));
-    for (const Vec2& offset : shadows) {
-        if (!isVisible) break;
-        ImGui::GetWindowDrawList()->AddText(nullptr, 0, {at.x + offset.x, at.y + offset.y}, IM_COL32_BLACK,
-                                            text.begin(), text.end(), width);
+    if (ImGui::IsRectVisible(ImGui::CalcTextSize(text.begin(), text.end(), false, room.width))) {
+        for (const Vec2& offset : shadows) {
+            const Rect shadow = REUtility::Add(room, offset);
+            ImGui::GetWindowDrawList()->AddText(nullptr, 0, {shadow.x, shadow.y}, IM_COL32_BLACK, text.begin(),
+                                                text.end(), shadow.width);
+        }
     }
     ImGui::PushStyleColor(ImGuiCol_Text, {color.r, color.g, color.b, color.a});
     ImGui::TextWrapped("%.*s", static_cast<int>(text.size()), text.data());
     ImGui::PopStyleColor();
 }
+
+/// Text is written in the style for as long as this exists.
+class StyledText {
+public:
+    explicit StyledText(const RETextStyle& style) : m_isBold(style.isBold) {
+        ImGui::PushStyleColor(ImGuiCol_Text, {style.color.r, style.color.g, style.color.b, style.color.a});
+        if (m_isBold) Gui::PushBoldFont();
+    }
+    StyledText(const StyledText&) = delete;
+    StyledText& operator=(const StyledText&) = delete;
+    ~StyledText() {
+        if (m_isBold) Gui::PopFont();
+        ImGui::PopStyleColor();
+    }
+
+private:
+    bool m_isBold;
+};
 
 } // namespace
 
@@ -57,10 +77,9 @@ void Label(std::string_view text, Color color) {
     TextOverShadows(text, color, {{1, 1}, {-1, -1}, {-1, 1}, {1, -1}});
 }
 
-void Title(std::string_view text) {
-    Gui::PushBoldFont();
-    TextOverShadows(text, Color::White, {{1, 1}});
-    Gui::PopFont();
+void Label(std::string_view text, const RETextStyle& style) {
+    const StyledText styled(style);
+    TextOverShadows(text, style.color, {{1, 1}});
 }
 
 Rect Add(const Rect& rect, Vec2 offset) {
@@ -68,9 +87,8 @@ Rect Add(const Rect& rect, Vec2 offset) {
 }
 
 void Row(const std::string& text, bool selected) {
-    if (selected) Gui::PushBoldFont();
+    const StyledText styled(selected ? RESettings::LabelSelectedStyle : RETextStyle());
     ImGui::Selectable(text.c_str(), selected);
-    if (selected) Gui::PopFont();
 }
 
 void CheckLastGUIObjectMouseDown(const std::function<void()>& act) {
@@ -88,11 +106,9 @@ bool Button(const char* caption, int across) {
     return pressed;
 }
 
-bool RedButton(const char* caption) {
-    ImGui::PushStyleColor(ImGuiCol_Text, {1, 0.35f, 0.3f, 1});
-    const bool pressed = Button(caption);
-    ImGui::PopStyleColor();
-    return pressed;
+bool Button(const char* caption, const RETextStyle& style) {
+    const StyledText styled(style);
+    return Button(caption);
 }
 
 bool Toggle(const char* caption, bool value) {
@@ -125,8 +141,7 @@ void SameRow() {
 Panel::Panel(const char* name, const Rect& rect, Look look) {
     ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
                              ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoFocusOnAppearing;
-    if (look == Look::Overlay)
-        flags |= ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoScrollbar;
+    if (look == Look::Overlay) flags |= ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoScrollbar;
     ImGui::SetNextWindowPos({rect.x, rect.y});
     ImGui::SetNextWindowSize({rect.width, rect.height});
     ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
@@ -149,37 +164,29 @@ ScrollBox::~ScrollBox() {
 
 } // namespace REUtility
 
-float REGUIFloatWidget::OnDraw(float value) {
-    if (!m_isEdited && m_Value != value) SetValue(value);
-
+float REGUIFloatWidget::OnDraw() {
     Caption(m_Name, NumberWidth, m_isInline);
     m_isEdited = EditText(m_Name, m_TextString) || m_isEdited;
-    if (!m_isEdited || ImGui::IsItemActive()) return value;
+    if (!ImGui::IsItemActive() && std::exchange(m_isEdited, false)) ParseTextValue(m_TextString);
+    return m_Value;
+}
 
-    m_isEdited = false;
-    m_Value = value;
-    ParseTextValue(m_TextString);
-    return GetValue();
+int REGUIFloatWidget::OnDrawWhole() {
+    return SaturateToInt(OnDraw());
 }
 
 void REGUIFloatWidget::SetValue(float value) {
-    m_Value = value;
-    m_TextString = FormatNumber(value);
+    if (Change(m_Value, value) && !m_isEdited) m_TextString = FormatNumber(value);
 }
 
 void REGUIFloatWidget::ParseTextValue(std::string text) {
     m_TextString = std::move(text);
-    if (const std::optional<float> number = ParseFloat(m_TextString)) m_Value = number;
+    m_Value = ParseFloat(m_TextString).value_or(m_Value);
 }
 
-int REGUIFloatWidget::OnDraw(int value) {
-    return SaturateToInt(OnDraw(static_cast<float>(value)));
-}
-
-void REGUIVector3Widget::OnDraw(Vec3 value) {
-    SetPosition(value);
+void REGUIVector3Widget::OnDraw() {
     const auto edit = [this](REGUIFloatWidget& widget, float& component) {
-        if (Change(component, widget.OnDraw(component))) SendOnPositionChanged(m_Position);
+        if (Change(component, widget.OnDraw())) SendOnPositionChanged(m_Position);
     };
     ImGui::PushID(this);
     edit(m_XWidget, m_Position.x);
@@ -204,7 +211,8 @@ void REGUIVector3Widget::SendOnPositionChanged(Vec3 position) const {
     if (OnPositionChanged) OnPositionChanged(position);
 }
 
-int GUIPopup::List(const char* caption, std::span<const std::string_view> items, int selected) {
+int GUIPopup::List(const char* caption, std::span<const std::string_view> items) {
+    const int selected = GetSelectedItemIndex();
     const float room =
         ImGui::GetContentRegionAvail().x - ImGui::CalcTextSize(caption).x - 2 * ImGui::GetStyle().ItemSpacing.x;
     Caption(caption, std::min(room, MaxListWidth));
@@ -212,14 +220,13 @@ int GUIPopup::List(const char* caption, std::span<const std::string_view> items,
     if (!ImGui::BeginCombo(fmt::format("##{}", caption).c_str(), shown.c_str(), ImGuiComboFlags_HeightLarge))
         return selected;
 
-    int picked = selected;
     for (int index = 0; const std::string_view item : items) {
-        if (ImGui::Selectable(std::string(item).c_str(), index == selected)) picked = index;
+        if (ImGui::Selectable(std::string(item).c_str(), index == selected)) SetSelectedItemIndex(index);
         if (index++ == selected) ImGui::SetItemDefaultFocus();
     }
     if (Input::WasPressed(Key::Escape)) ImGui::CloseCurrentPopup();
     ImGui::EndCombo();
-    return picked;
+    return GetSelectedItemIndex();
 }
 
 float EditorGUIWidget::FloatArea(const char* title, std::string& text, float fallback) {

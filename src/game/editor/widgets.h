@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "game/editor/re_settings.h"
 #include "game/world/track_vocabulary.h"
 
 #include <functional>
 #include <string>
 
-// The pieces that the editor's panels and windows are made of. A field is handed its record's value each time it is
-// drawn and gives back the value as edited, so it can never fall out of step with the record.
+// The pieces that the editor's panels and windows are made of. A field's owner hands it the record's value before each
+// draw and stores what it gives back, so it can never fall out of step with the record.
 namespace tobbin {
 
 namespace REUtility {
@@ -15,8 +16,8 @@ namespace REUtility {
 /// Outlined, so that it can be read over the scene.
 void Label(std::string_view text, Color color = {});
 
-/// In bold, with a shadow.
-void Title(std::string_view text);
+/// With a drop shadow.
+void Label(std::string_view text, const RETextStyle& style);
 
 /// The rectangle, moved by the offset.
 Rect Add(const Rect& rect, Vec2 offset);
@@ -29,7 +30,7 @@ void CheckLastGUIObjectMouseDown(const std::function<void()>& act);
 
 /// As wide as there is room for, or one of so many across.
 bool Button(const char* caption, int across = 1);
-bool RedButton(const char* caption);
+bool Button(const char* caption, const RETextStyle& style);
 bool Toggle(const char* caption, bool value);
 
 /// True when the text has been edited.
@@ -45,6 +46,7 @@ void SameRow();
 /// A fixed panel, for as long as it exists.
 class Panel {
 public:
+    /// An overlay lets the pointer through to the scene.
     enum class Look { Boxed, Overlay };
 
     Panel(const char* name, const Rect& rect, Look look = Look::Boxed);
@@ -70,12 +72,15 @@ public:
     /// `isInline` puts the field right after its caption, where several share a row.
     explicit REGUIFloatWidget(const char* caption, bool isInline = false) : m_Name(caption), m_isInline(isInline) {}
 
-    float OnDraw(float value);
+    /// Gives the value last set or typed.
+    float OnDraw();
 
-    /// Cuts what is typed toward zero.
-    int OnDraw(int value);
+    /// The same, cut toward zero.
+    int OnDrawWhole();
 
-    float GetValue() const { return m_Value.value_or(0); }
+    float GetValue() const { return m_Value; }
+
+    /// Leaves alone a text that is being typed.
     void SetValue(float value);
 
     /// Shows the text, and takes its value if it is a finite number.
@@ -84,8 +89,8 @@ public:
 private:
     const char* m_Name;
     bool m_isInline;
-    std::string m_TextString;
-    std::optional<float> m_Value; ///< The value that the text was last made from, or gave.
+    std::string m_TextString = "0";
+    float m_Value = 0;
     bool m_isEdited = false;
 };
 
@@ -94,7 +99,7 @@ class REGUIVector3Widget {
 public:
     explicit REGUIVector3Widget(std::function<void(Vec3)> onChanged) : OnPositionChanged(std::move(onChanged)) {}
 
-    void OnDraw(Vec3 value);
+    void OnDraw();
 
     Vec3 Position() const { return m_Position; }
 
@@ -114,12 +119,22 @@ private:
 /// A drop-down list with a caption.
 class GUIPopup {
 public:
-    static int List(const char* caption, std::span<const std::string_view> items, int selected);
+    /// Draws it, and gives the index last set or picked.
+    int List(const char* caption, std::span<const std::string_view> items);
 
-    template <class Enum>
-    static Enum List(const char* caption, Enum selected) {
-        return static_cast<Enum>(List(caption, EnumNames<Enum>(), static_cast<int>(selected)));
-    }
+    int GetSelectedItemIndex() const { return selectedItemIndex; }
+    void SetSelectedItemIndex(int index) { selectedItemIndex = index; }
+
+private:
+    int selectedItemIndex = 0;
+};
+
+/// A drop-down list of an enumeration's names.
+template <class Enum>
+class EnumPopup : private GUIPopup {
+public:
+    Enum List(const char* caption) { return static_cast<Enum>(GUIPopup::List(caption, EnumNames<Enum>())); }
+    void Select(Enum value) { SetSelectedItemIndex(static_cast<int>(value)); }
 };
 
 struct EditorGUIWidget {

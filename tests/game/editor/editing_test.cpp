@@ -70,6 +70,35 @@ TEST_F(Editing, NumberFieldsTakeOnlyFiniteNumbersAndKeepTheKeysToThemselves) {
     EXPECT_EQ(RESettings::Gridstep, 0.1f);
 }
 
+TEST_F(Editing, OpeningAnInspectorChangesNothingAndItsFieldsFollowTheKeys) {
+    const auto obstacle = tile->Data->CreateNewObstacle();
+    obstacle->SetHitSound(ObstacleHitSound::HIT_WOOD);
+    obstacle->SetSpeed(7);
+    obstacle->SetEndPosition({1, 2, 3});
+    tile->Data->CreateNewPowerup()->SetPowType(PowerUpType::Boost);
+    tile->Data->CreateNewCoinCurve()->SetJumpType(CoinJumpType::SPRING);
+    const auto row = tile->Data->CreateNewCoinSet();
+    row->SetYOffset(0.5f);
+    tile->Data->SetType(enCellType::RunC);
+    tile->CurrentParent->SetCellTheme(enCellTheme::Park);
+    tile->CurrentParent->SetMaxSpawn(0.5f);
+    ASSERT_TRUE(Editor().Save(REMain::LevelDataFileName));
+
+    std::vector<REBaseInstance*> objects = tile->Children();
+    objects.insert(objects.end(), {tile->CurrentParent, tile.Get()});
+    for (REBaseInstance* object : objects) {
+        Editor().SetSelectedHeirarchyObject(*object);
+        Step(3);
+        EXPECT_FALSE(Editor().HasUnsavedChanges()) << object->GetHeirarchyName();
+    }
+
+    Editor().SetSelectedHeirarchyObject(*tile->Children()[2]);
+    Type("Inspector", "Coin Num Offset", "2.9");
+    EXPECT_EQ(row->CoinNumOffset(), 2);
+    Hold({Key::RightBracket});
+    EXPECT_EQ(row->Position().x, 1.5f);
+}
+
 TEST_F(Editing, APressPicksInTheSceneButNotThroughAPanel) {
     SelectNewObstacle();
     const Ref<REBaseInstance> obstacle = Editor().Selection().back();

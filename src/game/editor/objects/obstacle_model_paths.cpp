@@ -1,5 +1,7 @@
 #include "game/editor/objects/model_paths.h"
 
+#include "game/editor/re_settings.h"
+
 #include <fmt/core.h>
 
 #include <array>
@@ -15,10 +17,17 @@ constexpr ByTheme ThemeFolders{"City", "Suburbs", "Park", "Subway", "Future", "W
 constexpr std::string_view AsCity = "=";
 constexpr std::string_view NoModel;
 
-/// By obstacle kind, under "Obstacles/". A bare name lies in its own theme's folder, in the subfolder that the City
+} // namespace
+
+struct RESettings::ResourceData {
+    static constexpr std::string_view ObstaclePath = "Obstacles/";
+    static const ByTheme Models[ObstacleTypeCount];
+};
+
+/// By obstacle kind, under ObstaclePath. A bare name lies in its own theme's folder, in the subfolder that the City
 /// model is in.
 // clang-format off
-constexpr ByTheme Models[ObstacleTypeCount] = {
+const ByTheme RESettings::ResourceData::Models[ObstacleTypeCount] = {
     {"City/Avoid/Bus", "Bus", AsCity, AsCity, "Bus_1", "Carriage", "Barrels", "Block"},
     {"City/Avoid/", "Pit_A", "Golf Car A", AsCity, "Bus_2", "Hay_Set_1", "Boxes", "Helicopter"},
     {"City/Avoid/Traffic_Sign", "Speed_Limit_Sign", AsCity, AsCity, NoModel, "Shovel", "Tiki", "Sign"},
@@ -97,18 +106,18 @@ constexpr ByTheme Models[ObstacleTypeCount] = {
 };
 // clang-format on
 
-} // namespace
-
 std::string GetMeshResourcePathFromType(KXObstacleType type, enCellTheme theme) {
+    using Data = RESettings::ResourceData;
     const auto kind = static_cast<std::size_t>(type);
-    const ByTheme& models = Models[kind < std::size(Models) ? kind : 0];
+    const ByTheme& models = Data::Models[kind < std::size(Data::Models) ? kind : 0];
     const std::string_view city = models.front();
     const std::string_view own = models.at(static_cast<std::size_t>(theme));
-    if (own == AsCity) return fmt::format("Obstacles/{}", city);
-    if (own.find('/') != std::string_view::npos) return fmt::format("Obstacles/{}", own);
+    if (own == AsCity) return fmt::format("{}{}", Data::ObstaclePath, city);
+    if (own.find('/') != std::string_view::npos) return fmt::format("{}{}", Data::ObstaclePath, own);
 
     const std::string_view subfolder = city.substr(city.find('/'), city.rfind('/') - city.find('/'));
-    return fmt::format("Obstacles/{}{}/{}", ThemeFolders.at(static_cast<std::size_t>(theme)), subfolder, own);
+    return fmt::format("{}{}{}/{}", Data::ObstaclePath, ThemeFolders.at(static_cast<std::size_t>(theme)), subfolder,
+                       own);
 }
 
 } // namespace tobbin

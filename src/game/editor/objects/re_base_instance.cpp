@@ -20,6 +20,7 @@ void REBaseInstance::AddToScene(Ref<Object> parent) {
 
 void REBaseInstance::RemoveFromScene() {
     for (REBaseInstance* child : Children()) child->RemoveFromScene();
+    if (!m_preview) return;
     Destroy(std::exchange(m_preview, nullptr));
     m_polyCount = 0;
     OnRemovedFromScene();
@@ -49,13 +50,14 @@ void REBaseInstance::DrawInspectorWindow() {
     const REUtility::Panel panel("Inspector", m_InspectorWindowRect);
     DrawInspectorHeader(InspectorTitle());
     ImGui::PushID(this); // A field that is being typed in must not pass to the next object selected.
+    UpdateGUIWidgets();
     DrawInspector();
     ImGui::PopID();
 }
 
 void REBaseInstance::DrawInspectorHeader(const char* inspectorName) {
     constexpr float CloseWidth = 24;
-    REUtility::Title(inspectorName);
+    REUtility::Label(inspectorName, RESettings::LabelSelectedStyle);
     ImGui::SameLine(ImGui::GetContentRegionMax().x - CloseWidth);
     if (ImGui::Button("_", {CloseWidth, 0})) Defer([this] { REMain::Instance->UnselectObjectIfSelected(*this); });
     ImGui::Separator();
@@ -97,7 +99,7 @@ Object& REBaseInstance::MakeSelectable(const TemplatePtr& model) {
     return preview;
 }
 
-void REBaseInstance::Rebuild() {
+void REBaseInstance::Refresh() {
     if (m_preview) AddToScene(m_preview->Parent());
 }
 

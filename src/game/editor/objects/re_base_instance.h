@@ -6,6 +6,7 @@
 
 namespace tobbin {
 
+class RECoinCurveData;
 class RECoinSetData;
 
 /// Something that the editor lists, previews and lets the designer select: a segment, a tile, or a thing on a tile.
@@ -63,6 +64,7 @@ public:
     /// Marks the tile's record as changed.
     virtual void SetDirty() {}
     virtual void Duplicate(const RECoinSetData& /*row*/) {}
+    virtual void Duplicate(const RECoinCurveData& /*arc*/) {}
 
     /// Takes the child's record out of this one's at the controller's next step.
     virtual void RemoveChild(const REBaseInstance& /*child*/) {}
@@ -75,7 +77,7 @@ protected:
     Object& MakeSelectable(const TemplatePtr& model);
 
     /// Builds the preview again, if there is one.
-    void Rebuild();
+    void Refresh();
 
     int m_polyCount = 0;
 
@@ -83,6 +85,9 @@ private:
     /// Makes the preview at the top of the scene, with the pose that it is to have under its parent.
     virtual Object& BuildPreview() = 0;
     virtual void OnRemovedFromScene() {}
+
+    /// Copies the record's values into the inspector's fields, just before they are drawn.
+    virtual void UpdateGUIWidgets() = 0;
     virtual const char* InspectorTitle() const = 0;
     virtual void DrawInspector() = 0;
 

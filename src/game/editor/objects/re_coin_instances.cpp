@@ -20,7 +20,7 @@ Object& RECoinInstance::BuildPreview() {
 }
 
 void RECoinInstance::DrawInspector() {
-    DrawPosition();
+    DrawLocationWidget();
     DrawButtonWidgets();
 }
 
@@ -28,8 +28,8 @@ void RECoinInstance::DrawButtonWidgets() {
     if (Button("Remove Coin from Tile")) Parent.RemoveFromTile(*this);
 }
 
-template <class Record, class Owner>
-Vec3 RECoinGroupInstance<Record, Owner>::GetWorldPosition() const {
+template <class Record>
+Vec3 RECoinGroupInstance<Record>::GetWorldPosition() const {
     const Ref<Object> group = this->GetCurrentTransform();
     if (!group || group->ChildCount() == 0) return this->Parent.GetWorldPosition();
     Vec3 sum;
@@ -37,8 +37,8 @@ Vec3 RECoinGroupInstance<Record, Owner>::GetWorldPosition() const {
     return sum / static_cast<float>(group->ChildCount());
 }
 
-template <class Record, class Owner>
-void RECoinGroupInstance<Record, Owner>::OnCoinsMoved() {
+template <class Record>
+void RECoinGroupInstance<Record>::OnCoinsMoved() {
     this->SetDirty();
     const Ref<Object> group = this->GetCurrentTransform();
     for (int index = 0; const Vec3& position : this->Data->CoinPositions()) {
@@ -46,8 +46,8 @@ void RECoinGroupInstance<Record, Owner>::OnCoinsMoved() {
     }
 }
 
-template <class Record, class Owner>
-Object& RECoinGroupInstance<Record, Owner>::BuildPreview() {
+template <class Record>
+Object& RECoinGroupInstance<Record>::BuildPreview() {
     Object& group = Object::Create("Coins");
     for (const Vec3& position : this->Data->CoinPositions()) {
         Object& coin = this->MakeSelectable(Resources::Load<TemplatePtr>(CoinModelPath));
@@ -59,22 +59,30 @@ Object& RECoinGroupInstance<Record, Owner>::BuildPreview() {
     return group;
 }
 
-template class RECoinGroupInstance<RECoinSetData, REBaseInstance>;
-template class RECoinGroupInstance<RECoinCurveData, RETileInstance>;
+template class RECoinGroupInstance<RECoinSetData>;
+template class RECoinGroupInstance<RECoinCurveData>;
 
 RECoinSetInstance::RECoinSetInstance(REBaseInstance& parent, std::shared_ptr<RECoinSetData> data)
     : RECoinGroupInstance(parent, std::move(data)) {
     Data->SubscribedEditorCoinSets.Add(this);
 }
 
+void RECoinSetInstance::UpdateGUIWidgets() {
+    RECoinGroupInstance::UpdateGUIWidgets();
+    m_XOffsetArea.SetValue(Data->XOffset());
+    m_YOffsetArea.SetValue(Data->YOffset());
+    m_ZOffsetArea.SetValue(Data->ZOffset());
+    m_CoinNumOffset.SetValue(static_cast<float>(Data->CoinNumOffset()));
+}
+
 void RECoinSetInstance::DrawInspector() {
-    DrawPosition();
+    DrawLocationWidget();
     Data->SetCurved(Toggle("Curved", Data->Curved()));
     Space(8);
-    Data->SetXOffset(m_XOffsetArea.OnDraw(Data->XOffset()));
-    Data->SetYOffset(m_YOffsetArea.OnDraw(Data->YOffset()));
-    Data->SetZOffset(m_ZOffsetArea.OnDraw(Data->ZOffset()));
-    Data->SetCoinNumOffset(m_CoinNumOffset.OnDraw(Data->CoinNumOffset()));
+    Data->SetXOffset(m_XOffsetArea.OnDraw());
+    Data->SetYOffset(m_YOffsetArea.OnDraw());
+    Data->SetZOffset(m_ZOffsetArea.OnDraw());
+    Data->SetCoinNumOffset(m_CoinNumOffset.OnDrawWhole());
     Space(8);
     DrawButtonWidgets();
 }
@@ -83,16 +91,24 @@ void RECoinSetInstance::DrawButtonWidgets() {
     if (Button("Remove Coin")) Parent.RemoveChild(*this);
 }
 
-RECoinCurveInstance::RECoinCurveInstance(RETileInstance& parent, std::shared_ptr<RECoinCurveData> data)
+RECoinCurveInstance::RECoinCurveInstance(REBaseInstance& parent, std::shared_ptr<RECoinCurveData> data)
     : RECoinGroupInstance(parent, std::move(data)) {
     Data->SubscribedEditorCoinSets.Add(this);
 }
 
+void RECoinCurveInstance::UpdateGUIWidgets() {
+    RECoinGroupInstance::UpdateGUIWidgets();
+    m_CurrentSpeed.SetValue(Data->CurrentSpeed());
+    m_MinCoin.SetValue(static_cast<float>(Data->MinCoins()));
+    m_MaxCoin.SetValue(static_cast<float>(Data->MaxCoins()));
+    m_JumpTypeDropdown.Select(Data->JumpType());
+}
+
 void RECoinCurveInstance::DrawInspector() {
-    DrawPosition();
-    Data->SetCurrentSpeed(m_CurrentSpeed.OnDraw(Data->CurrentSpeed()));
-    Data->SetMinCoins(m_MinCoin.OnDraw(Data->MinCoins()));
-    Data->SetMaxCoins(m_MaxCoin.OnDraw(Data->MaxCoins()));
+    DrawLocationWidget();
+    Data->SetCurrentSpeed(m_CurrentSpeed.OnDraw());
+    Data->SetMinCoins(m_MinCoin.OnDrawWhole());
+    Data->SetMaxCoins(m_MaxCoin.OnDrawWhole());
     Space(8);
     DrawJumpType();
     Data->SetFromCenter(Toggle("From Center", Data->FromCenter()));
@@ -101,7 +117,7 @@ void RECoinCurveInstance::DrawInspector() {
 }
 
 void RECoinCurveInstance::DrawJumpType() {
-    Data->SetJumpType(GUIPopup::List("Type Of Jump", Data->JumpType()));
+    Data->SetJumpType(m_JumpTypeDropdown.List("Type Of Jump"));
 }
 
 void RECoinCurveInstance::DrawButtonWidgets() {

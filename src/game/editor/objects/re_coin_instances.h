@@ -14,7 +14,7 @@ public:
     std::string GetHeirarchyName() const override { return NameWithPosition("Coin"); }
 
 private:
-    void OnCoinDataPositionChanged(Vec3 position) override { MovePreview(position); }
+    void OnCoinDataPositionChanged(Vec3 position) override { SetPosition(position); }
 
     Object& BuildPreview() override;
     const char* InspectorTitle() const override { return "Coin Inspector"; }
@@ -23,10 +23,10 @@ private:
 };
 
 /// What the views of rows and arcs share: a coin at each of the record's positions.
-template <class Record, class Owner>
-class RECoinGroupInstance : public REPlacedInstance<Record, Owner> {
+template <class Record>
+class RECoinGroupInstance : public REPlacedInstance<Record, REBaseInstance> {
 public:
-    using REPlacedInstance<Record, Owner>::REPlacedInstance;
+    using REPlacedInstance<Record, REBaseInstance>::REPlacedInstance;
 
     /// The middle of its coins.
     Vec3 GetWorldPosition() const override;
@@ -40,7 +40,7 @@ private:
 };
 
 /// A view of a row of coins, on a tile or on an obstacle.
-class RECoinSetInstance final : public RECoinGroupInstance<RECoinSetData, REBaseInstance>, private RECoinSetListener {
+class RECoinSetInstance final : public RECoinGroupInstance<RECoinSetData>, private RECoinSetListener {
 public:
     RECoinSetInstance(REBaseInstance& parent, std::shared_ptr<RECoinSetData> data);
     ~RECoinSetInstance() override { Data->SubscribedEditorCoinSets.Remove(this); }
@@ -48,7 +48,7 @@ public:
     std::string GetHeirarchyName() const override { return NameWithPosition("Coin Set"); }
 
 private:
-    void RebuildPreviews() override { Rebuild(); }
+    void RebuildPreviews() override { Refresh(); }
     void OnCoinSetDataPositionChanged() override { OnCoinsMoved(); }
     void OnCoinSetDataCurveChanged() override { OnCoinsMoved(); }
     void OnCoinSetDataLaneOffsetChanged() override { OnCoinsMoved(); }
@@ -56,6 +56,7 @@ private:
     void OnCoinSetDataZOffsetChanged() override { OnCoinsMoved(); }
     void OnCoinSetDataCoinNumOffsetChanged() override { OnCoinsMoved(); }
 
+    void UpdateGUIWidgets() override;
     void DrawInspector() override;
     void DrawButtonWidgets();
 
@@ -64,25 +65,26 @@ private:
 };
 
 /// A view of the coins along a jump.
-class RECoinCurveInstance final : public RECoinGroupInstance<RECoinCurveData, RETileInstance>,
-                                  private RECoinCurveListener {
+class RECoinCurveInstance final : public RECoinGroupInstance<RECoinCurveData>, private RECoinCurveListener {
 public:
-    RECoinCurveInstance(RETileInstance& parent, std::shared_ptr<RECoinCurveData> data);
+    RECoinCurveInstance(REBaseInstance& parent, std::shared_ptr<RECoinCurveData> data);
     ~RECoinCurveInstance() override { Data->SubscribedEditorCoinSets.Remove(this); }
 
     std::string GetHeirarchyName() const override { return NameWithPosition("Coin Curve"); }
 
 private:
-    void RebuildPreviews() override { Rebuild(); }
+    void RebuildPreviews() override { Refresh(); }
     void OnCoinSetDataPositionChanged() override { OnCoinsMoved(); }
     void OnJumpTypeChanged() override { OnCoinsMoved(); }
     void OnFromCenterChanged() override { OnCoinsMoved(); }
 
+    void UpdateGUIWidgets() override;
     void DrawInspector() override;
     void DrawJumpType();
     void DrawButtonWidgets();
 
     REGUIFloatWidget m_CurrentSpeed{"Current Speed"}, m_MinCoin{"Min Coins"}, m_MaxCoin{"Max Coins"};
+    EnumPopup<CoinJumpType> m_JumpTypeDropdown;
 };
 
 } // namespace tobbin

@@ -76,7 +76,7 @@ void REObstacleInstance::OnPostRender() const {
 }
 
 void REObstacleInstance::OnTypeChanged(KXObstacleType /*type*/) {
-    Rebuild();
+    Refresh();
     NoteChange("OnTypeChanged");
 }
 
@@ -143,41 +143,56 @@ void REObstacleInstance::UpdateEndPreview() {
     ObstacleEndMesh->SetLocalEulerAngles(Data->EndRotation());
 }
 
+void REObstacleInstance::UpdateGUIWidgets() {
+    m_TypeDropDown.Select(Data->ObsType());
+    m_HitSoundDropDown.Select(Data->HitSound());
+    m_IdleSoundDropDown.Select(Data->IdleSound());
+    m_AnimationOverrideDropDown.Select(Data->AnimationOverride());
+    m_ActivationDistanceWidget.SetValue(Data->ActivationDistance());
+    m_RotationActivationDistanceWidget.SetValue(Data->RotationActivationDistance());
+    m_SpeedWidget.SetValue(Data->Speed());
+    m_RotationSpeedWidget.SetValue(Data->RotationSpeed());
+    m_StartPositionWidget.SetPosition(Data->StartPosition());
+    m_EndPositionWidget.SetPosition(Data->EndPosition());
+    m_StartRotationWidget.SetPosition(Data->StartRotation());
+    m_EndRotationWidget.SetPosition(Data->EndRotation());
+}
+
 void REObstacleInstance::DrawInspector() {
     DrawTypeDropdownWidget();
     DrawHitSoundDropdownWidget();
     DrawIdleSoundDropdownWidget();
     DrawAnimationOverrideDropDownWidget();
     Space(8);
-    Data->SetActivationDistance(m_ActivationDistanceWidget.OnDraw(Data->ActivationDistance()));
-    Data->SetRotationActivationDistance(m_RotationActivationDistanceWidget.OnDraw(Data->RotationActivationDistance()));
-    Data->SetSpeed(m_SpeedWidget.OnDraw(Data->Speed()));
-    Data->SetRotationSpeed(m_RotationSpeedWidget.OnDraw(Data->RotationSpeed()));
+    Data->SetActivationDistance(m_ActivationDistanceWidget.OnDraw());
+    Data->SetRotationActivationDistance(m_RotationActivationDistanceWidget.OnDraw());
+    Data->SetSpeed(m_SpeedWidget.OnDraw());
+    Data->SetRotationSpeed(m_RotationSpeedWidget.OnDraw());
     Space(8);
     Label("Start/End Position:");
-    m_StartPositionWidget.OnDraw(Data->StartPosition());
-    m_EndPositionWidget.OnDraw(Data->EndPosition());
+    m_StartPositionWidget.OnDraw();
+    m_EndPositionWidget.OnDraw();
     Label("Start/End Rotation:");
-    m_StartRotationWidget.OnDraw(Data->StartRotation());
-    m_EndRotationWidget.OnDraw(Data->EndRotation());
+    m_StartRotationWidget.OnDraw();
+    m_EndRotationWidget.OnDraw();
     Space(8);
     DrawButtonWidgets();
 }
 
 void REObstacleInstance::DrawTypeDropdownWidget() {
-    Data->SetObsType(GUIPopup::List("Type", Data->ObsType()));
+    Data->SetObsType(m_TypeDropDown.List("Type"));
 }
 
 void REObstacleInstance::DrawHitSoundDropdownWidget() {
-    Data->SetHitSound(GUIPopup::List("Hit Sound", Data->HitSound()));
+    Data->SetHitSound(m_HitSoundDropDown.List("Hit Sound"));
 }
 
 void REObstacleInstance::DrawIdleSoundDropdownWidget() {
-    Data->SetIdleSound(GUIPopup::List("Idle Sound", Data->IdleSound()));
+    Data->SetIdleSound(m_IdleSoundDropDown.List("Idle Sound"));
 }
 
 void REObstacleInstance::DrawAnimationOverrideDropDownWidget() {
-    Data->SetAnimationOverride(GUIPopup::List("Animation Override", Data->AnimationOverride()));
+    Data->SetAnimationOverride(m_AnimationOverrideDropDown.List("Animation Override"));
 }
 
 void REObstacleInstance::DrawButtonWidgets() {

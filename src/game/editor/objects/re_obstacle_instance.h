@@ -53,6 +53,7 @@ private:
     void RemoveEndPreview() { Destroy(std::exchange(ObstacleEndMesh, nullptr)); }
 
     const char* InspectorTitle() const override { return "Obstacle Inspector"; }
+    void UpdateGUIWidgets() override;
     void DrawInspector() override;
     void DrawTypeDropdownWidget();
     void DrawHitSoundDropdownWidget();
@@ -64,6 +65,10 @@ private:
     Ref<Object> ObstacleEndMesh;
     Bounds m_bounds; ///< Of its model, unturned, around its origin.
 
+    EnumPopup<KXObstacleType> m_TypeDropDown;
+    EnumPopup<ObstacleHitSound> m_HitSoundDropDown;
+    EnumPopup<ObstacleIdleSound> m_IdleSoundDropDown;
+    EnumPopup<ObstacleAnimation> m_AnimationOverrideDropDown;
     REGUIVector3Widget m_StartPositionWidget{[this](Vec3 value) { Data->SetStartPosition(value); }};
     REGUIVector3Widget m_EndPositionWidget{[this](Vec3 value) { Data->SetEndPosition(value); }};
     REGUIVector3Widget m_StartRotationWidget{[this](Vec3 value) { Data->SetStartRotation(value); }};

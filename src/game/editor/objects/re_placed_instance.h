@@ -28,13 +28,15 @@ protected:
         return fmt::format("{} ({:.1f}, {:.1f}, {:.1f})", name, position.x, position.y, position.z);
     }
 
-    void DrawPosition() {
+    void UpdateGUIWidgets() override { m_PositionWidget.SetPosition(Data->Position()); }
+
+    void DrawLocationWidget() {
         REUtility::Label("Position:");
-        m_PositionWidget.OnDraw(Data->Position());
+        m_PositionWidget.OnDraw();
         REUtility::Space(8);
     }
 
-    void MovePreview(Vec3 position) {
+    void SetPosition(Vec3 position) {
         if (GetCurrentTransform()) GetCurrentTransform()->SetLocalPosition(position);
         SetDirty();
     }

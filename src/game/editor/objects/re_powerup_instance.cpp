@@ -19,7 +19,7 @@ std::string REPowerupInstance::GetHeirarchyName() const {
 }
 
 void REPowerupInstance::OnTypeChanged(PowerUpType /*type*/) {
-    Rebuild();
+    Refresh();
     SetDirty();
 }
 
@@ -31,14 +31,19 @@ Object& REPowerupInstance::SetMeshFromType(PowerUpType type) {
     return preview;
 }
 
-void REPowerupInstance::DrawInspector() {
-    Data->SetPowType(GUIPopup::List("Type", Data->PowType()));
-    Space(8);
+void REPowerupInstance::UpdateGUIWidgets() {
+    REPlacedInstance::UpdateGUIWidgets();
+    m_TypeDropDown.Select(Data->PowType());
     if (!Gui::WantsKeyboard()) m_SpawnChanceStr = FormatNumber(Data->SpawnChance());
+}
+
+void REPowerupInstance::DrawInspector() {
+    Data->SetPowType(m_TypeDropDown.List("Type"));
+    Space(8);
     Data->SetSpawnChance(EditorGUIWidget::FloatArea("Spawn Chance (%)", m_SpawnChanceStr, Data->SpawnChance()));
     Data->SetUseGlobalChance(Toggle("Use Global Spawn Chance", Data->UseGlobalChance()));
     Space(8);
-    DrawPosition();
+    DrawLocationWidget();
     if (Button("Remove Powerup from Tile")) Parent.RemoveFromTile(*this);
 }
 

@@ -15,15 +15,19 @@ public:
 
 private:
     void OnTypeChanged(PowerUpType type) override;
-    void OnPositionChanged(Vec3 position) override { MovePreview(position); }
+    void OnPositionChanged(Vec3 position) override { SetPosition(position); }
     void OnSpawnChanceChanged() override { SetDirty(); }
     void OnUseGlobalSpawnChanged() override { SetDirty(); }
 
     Object& BuildPreview() override { return SetMeshFromType(Data->PowType()); }
     Object& SetMeshFromType(PowerUpType type);
+    void OnRemovedFromScene() override { Log::Debug("Destroying PowerupMesh"); }
+
     const char* InspectorTitle() const override { return "Powerup Inspector"; }
+    void UpdateGUIWidgets() override;
     void DrawInspector() override;
 
+    EnumPopup<PowerUpType> m_TypeDropDown;
     std::string m_SpawnChanceStr;
 };
 

@@ -18,11 +18,11 @@ RESegmentData RESegmentInstance::ToRecord() const {
 }
 
 void RESegmentInstance::SetSegmentLocation(SegmentSpawnLoc location) {
-    if (Set(m_settings.SegmentLocation, location)) Rebuild();
+    if (Set(m_settings.SegmentLocation, location)) Refresh();
 }
 
 void RESegmentInstance::SetCellTheme(enCellTheme theme) {
-    if (Set(m_settings.CellTheme, theme)) Rebuild();
+    if (Set(m_settings.CellTheme, theme)) Refresh();
 }
 
 bool RESegmentInstance::Holds(const RETileData& tile) const {
@@ -53,8 +53,12 @@ void RESegmentInstance::RemoveEveryViewOf(const std::shared_ptr<RETileData>& til
 }
 
 void RESegmentInstance::OnTilesChanged() {
-    for (float index = 0; const auto& tile : m_Tiles) tile->SetPosition({0, 0, index++ * RESettings::TileLength});
+    RefreshPositions();
     IsDirty = true;
+}
+
+void RESegmentInstance::RefreshPositions() {
+    for (float index = 0; const auto& tile : m_Tiles) tile->SetPosition({0, 0, index++ * RESettings::TileLength});
 }
 
 int RESegmentInstance::GetPolysAtTileIndex(int index) const {
@@ -91,6 +95,13 @@ Object& RESegmentInstance::BuildPreview() {
     return renderParent;
 }
 
+void RESegmentInstance::UpdateGUIWidgets() {
+    m_TypeDropDown.Select(SegmentLocation());
+    m_ThemeDropDown.Select(CellTheme());
+    m_minSpawnWidget.SetValue(MinSpawn());
+    m_maxSpawnWidget.SetValue(MaxSpawn());
+}
+
 void RESegmentInstance::DrawInspector() {
     DrawNameWidget();
     Space(16);
@@ -123,16 +134,16 @@ void RESegmentInstance::DrawNameWidget() {
 }
 
 void RESegmentInstance::DrawTypeDropdownWidget() {
-    SetSegmentLocation(GUIPopup::List("Type", SegmentLocation()));
+    SetSegmentLocation(m_TypeDropDown.List("Type"));
 }
 
 void RESegmentInstance::DrawThemeDropdownWidget() {
-    SetCellTheme(GUIPopup::List("Theme", CellTheme()));
+    SetCellTheme(m_ThemeDropDown.List("Theme"));
 }
 
 void RESegmentInstance::DrawMinMaxWidget() {
-    if (const float speed = m_minSpawnWidget.OnDraw(MinSpawn()); speed >= 0) SetMinSpawn(speed);
-    if (const float speed = m_maxSpawnWidget.OnDraw(MaxSpawn()); speed >= 0) SetMaxSpawn(speed);
+    if (const float speed = m_minSpawnWidget.OnDraw(); speed >= 0) SetMinSpawn(speed);
+    if (const float speed = m_maxSpawnWidget.OnDraw(); speed >= 0) SetMaxSpawn(speed);
 }
 
 } // namespace tobbin

@@ -66,9 +66,11 @@ private:
 
     void MoveTile(const RETileInstance& tile, int places);
     void OnTilesChanged();
+    void RefreshPositions();
 
     Object& BuildPreview() override;
     const char* InspectorTitle() const override { return "Segment Inspector"; }
+    void UpdateGUIWidgets() override;
     void DrawInspector() override;
     void DrawButtonsWidget();
     void DrawNameWidget();
@@ -79,6 +81,8 @@ private:
     RESegmentData m_settings;
     ViewList<RETileInstance> m_Tiles;
     Vec3 m_position;
+    EnumPopup<SegmentSpawnLoc> m_TypeDropDown;
+    EnumPopup<enCellTheme> m_ThemeDropDown;
     REGUIFloatWidget m_minSpawnWidget{"Min Spawn"}, m_maxSpawnWidget{"Max Spawn"};
 };
 

@@ -210,10 +210,40 @@ Object& RETileInstance::SetMeshFromType(enCellType type) {
     return preview;
 }
 
+void RETileInstance::UpdatePolyCounts() {
+    m_PolyCounts.clear();
+    SetDictValue(m_PolyCounts, "Scenery", PolyCount());
+    for (const auto& row : EditorCoinSets) AddToDictValue(m_PolyCounts, "Coins", row->PolyCount());
+    for (const auto& arc : EditorCoinCurves) AddToDictValue(m_PolyCounts, "Coins", arc->PolyCount());
+    for (const auto& obstacle : EditorObstacles) {
+        AddToDictValue(m_PolyCounts, EnumName(obstacle->Data->ObsType()), obstacle->PolyCount());
+    }
+    for (const auto& powerup : EditorPowerups) AddToDictValue(m_PolyCounts, "Powerups", powerup->PolyCount());
+}
+
+void RETileInstance::SetDictValue(PolyCounts& counts, std::string_view category, int value) {
+    const auto found = std::ranges::find(counts, category, &PolyCounts::value_type::first);
+    if (found == counts.end()) {
+        counts.emplace_back(category, value);
+    } else {
+        found->second = value;
+    }
+}
+
+void RETileInstance::AddToDictValue(PolyCounts& counts, std::string_view category, int value) {
+    const auto found = std::ranges::find(counts, category, &PolyCounts::value_type::first);
+    SetDictValue(counts, category, found == counts.end() ? value : found->second + value);
+}
+
+void RETileInstance::UpdateGUIWidgets() {
+    m_TypeDropDown.Select(Data->Type());
+    UpdatePolyCounts();
+}
+
 void RETileInstance::DrawInspector() {
     DrawNameWidget();
     Space(16);
-    DrawPolyCounts();
+    for (const auto& [category, count] : m_PolyCounts) Label(fmt::format("{}: {}", category, count));
     Space(16);
     DrawTypeDropdownWidget();
     Space(16);
@@ -229,27 +259,13 @@ void RETileInstance::DrawNameWidget() {
 }
 
 void RETileInstance::DrawTypeDropdownWidget() {
-    if (const enCellType type = GUIPopup::List("Type", Data->Type()); type != Data->Type()) Data->SetType(type);
+    if (const enCellType type = m_TypeDropDown.List("Type"); type != Data->Type()) Data->SetType(type);
 }
 
 void RETileInstance::DrawButtonsWidget() {
     DrawCreateButtons();
     Space(16);
     DrawPlaceButtons();
-}
-
-void RETileInstance::DrawPolyCounts() const {
-    std::vector<std::pair<std::string_view, int>> counts{{"Scenery", PolyCount()}};
-    const auto add = [&counts](std::string_view category, const REBaseInstance& child) {
-        auto found = std::ranges::find(counts, category, &std::pair<std::string_view, int>::first);
-        if (found == counts.end()) found = counts.emplace(found, category, 0);
-        found->second += child.PolyCount();
-    };
-    for (const auto& row : EditorCoinSets) add("Coins", *row);
-    for (const auto& arc : EditorCoinCurves) add("Coins", *arc);
-    for (const auto& obstacle : EditorObstacles) add(EnumName(obstacle->Data->ObsType()), *obstacle);
-    for (const auto& powerup : EditorPowerups) add("Powerups", *powerup);
-    for (const auto& [category, count] : counts) Label(fmt::format("{}: {}", category, count));
 }
 
 void RETileInstance::DrawCreateButtons() {

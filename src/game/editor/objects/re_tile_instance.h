@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/editor/objects/re_base_instance.h"
+#include "game/editor/widgets.h"
 #include "game/world/records/re_tile_data.h"
 
 namespace tobbin {
@@ -27,7 +28,7 @@ public:
     void Duplicate(const REObstacleData& obstacle);
     void Duplicate(const RECoinData& coin);
     void Duplicate(const RECoinSetData& row) override;
-    void Duplicate(const RECoinCurveData& arc);
+    void Duplicate(const RECoinCurveData& arc) override;
 
     // These act at the controller's next step.
     void RemoveFromTile(const REPowerupInstance& powerup);
@@ -53,7 +54,7 @@ public:
     RESegmentInstance* const CurrentParent; ///< Its owner; null for a loose tile.
 
 private:
-    void OnTileTypeChanged() override { Rebuild(); }
+    void OnTileTypeChanged() override { Refresh(); }
     void OnPowerupCreated(const std::shared_ptr<REPowerupData>& powerup) override;
     void OnPowerupRemoved(const std::shared_ptr<REPowerupData>& powerup) override;
     void OnObstacleCreated(const std::shared_ptr<REObstacleData>& obstacle) override;
@@ -71,10 +72,17 @@ private:
 
     Object& BuildPreview() override { return SetMeshFromType(Data->Type()); }
     Object& SetMeshFromType(enCellType type);
+
+    /// Triangles by category, in the order in which the categories were first counted.
+    using PolyCounts = std::vector<std::pair<std::string_view, int>>;
+    void UpdatePolyCounts();
+    static void SetDictValue(PolyCounts& counts, std::string_view category, int value);
+    static void AddToDictValue(PolyCounts& counts, std::string_view category, int value);
+
     const char* InspectorTitle() const override { return "Tile Inspector"; }
+    void UpdateGUIWidgets() override;
     void DrawInspector() override;
     void DrawNameWidget();
-    void DrawPolyCounts() const;
     void DrawTypeDropdownWidget();
     void DrawButtonsWidget();
     void DrawCreateButtons();
@@ -86,6 +94,8 @@ private:
     ViewList<RECoinSetInstance> EditorCoinSets;
     ViewList<RECoinCurveInstance> EditorCoinCurves;
     Vec3 m_Position;
+    PolyCounts m_PolyCounts;
+    EnumPopup<enCellType> m_TypeDropDown;
     bool m_SelectNextCreatedObject = false;
 };
 

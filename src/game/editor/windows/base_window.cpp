@@ -21,6 +21,14 @@ void BaseWindow::DrawAllWindows() {
     for (std::size_t index = 0; index < Windows().size(); ++index) Windows()[index]->DrawWindowFrame();
 }
 
+void BaseWindow::ReportResolutionChange() {
+    for (const auto& window : Windows()) window->OnScreenSizeChanged();
+}
+
+void BaseWindow::ReportRefreshRequired() {
+    for (const auto& window : Windows()) window->OnRequiresRefresh();
+}
+
 void BaseWindow::Open() {
     constexpr float Reach = 10;
     const Vec2 screen = Screen::Size();
@@ -57,6 +65,7 @@ void BaseWindow::DrawWindowFrame() {
         ImGui::SetNextWindowSize({m_WindowRect.width, m_WindowRect.height});
         ImGui::SetNextWindowFocus();
     }
+    ImGui::SetNextWindowBgAlpha(1); // The buttons of a panel beneath must not show through.
     if (ImGui::Begin(m_WindowName, &m_IsOpen, ImGuiWindowFlags_NoCollapse)) {
         m_WindowRect = {ImGui::GetWindowPos().x, ImGui::GetWindowPos().y, ImGui::GetWindowWidth(),
                         ImGui::GetWindowHeight()};

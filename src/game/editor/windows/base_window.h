@@ -5,7 +5,7 @@
 namespace tobbin::RunEdit {
 
 /// A floating window of the editor. There is one of each kind, which keeps its state while it is closed.
-class BaseWindow {
+class BaseWindow : public Tracked {
 public:
     /// Made when it is first asked for.
     template <class Window>
@@ -20,6 +20,10 @@ public:
     /// Destroys it.
     static void RemoveWindowFromList(const BaseWindow& window);
     static void DrawAllWindows();
+    static void ReportResolutionChange();
+
+    /// Tells them that the lists of tiles and segments have been read.
+    static void ReportRefreshRequired();
     static void DestroyAllWindows() { Windows().clear(); }
 
     virtual ~BaseWindow() = default;
@@ -43,6 +47,8 @@ private:
 
     void DrawWindowFrame();
     virtual void DrawWindow() = 0;
+    virtual void OnScreenSizeChanged() {}
+    virtual void OnRequiresRefresh() {}
 
     const char* m_WindowName;
     Rect m_WindowRect;

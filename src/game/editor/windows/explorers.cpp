@@ -17,8 +17,15 @@ constexpr int ButtonRows = 2;
 
 } // namespace
 
-ExplorerWindow::ExplorerWindow(const char* title)
-    : BaseWindow(title, BesideToolbox(RESettings::ExplorerWidth, RESettings::ExplorerHeight)) {}
+ExplorerWindow::ExplorerWindow(const char* title, bool listsTiles)
+    : BaseWindow(title, BesideToolbox(RESettings::ExplorerWidth, RESettings::ExplorerHeight)),
+      m_listsTiles(listsTiles) {
+    REDataStore::Instance().OnDeleteResponse.Add(this, &ExplorerWindow::OnDeleteResponse);
+}
+
+void ExplorerWindow::OnDeleteResponse(const std::string& name, bool isTile) {
+    if (isTile == m_listsTiles && name == m_highlighted) m_highlighted.clear();
+}
 
 void ExplorerWindow::Open() {
     m_highlighted.clear();
@@ -42,7 +49,7 @@ void SegmentExplorerWindow::DrawWindow() {
     DrawList();
     const Ref<RESegmentInstance> segment = REMain::Instance->FindSegment(m_highlighted);
     if (Button("Add To Workspace") && segment) Defer([segment] { REMain::Instance->AddToWorkspace(*segment); });
-    if (RedButton("Delete") && segment) REDataStore::Instance().Delete(segment->Name(), false);
+    if (Button("Delete", RESettings::ButtonRedStyle) && segment) REDataStore::Instance().Delete(segment->Name(), false);
 }
 
 void SegmentExplorerWindow::DrawList() {
@@ -64,7 +71,7 @@ void TileExplorerWindow::DrawWindow() {
     if (Button("Add To Workspace", 2) && tile) Defer([tile] { REMain::Instance->AddToWorkspace(tile); });
     SameRow();
     if (Button("Add To Segment", 2) && tile) Defer([tile] { REMain::Instance->AddToSegment(tile); });
-    if (RedButton("Delete") && tile) REDataStore::Instance().Delete(tile->Name, true);
+    if (Button("Delete", RESettings::ButtonRedStyle) && tile) REDataStore::Instance().Delete(tile->Name, true);
 }
 
 void TileExplorerWindow::DrawList() {

@@ -10,7 +10,7 @@ public:
     void Open() override;
 
 protected:
-    explicit ExplorerWindow(const char* title);
+    ExplorerWindow(const char* title, bool listsTiles);
 
     void DrawSearch();
 
@@ -21,21 +21,25 @@ protected:
     std::string m_highlighted; ///< A name, which may no longer be anything's.
 
 private:
+    void OnDeleteResponse(const std::string& name, bool isTile);
+
+    bool m_listsTiles;
     std::string m_SearchTerm;
 };
 
 class SegmentExplorerWindow : public ExplorerWindow {
 public:
-    SegmentExplorerWindow() : ExplorerWindow("Segment Explorer") {}
+    SegmentExplorerWindow() : ExplorerWindow("Segment Explorer", false) {}
 
 private:
+    void OnRequiresRefresh() override { m_highlighted.clear(); }
     void DrawWindow() override;
     void DrawList();
 };
 
 class TileExplorerWindow : public ExplorerWindow {
 public:
-    TileExplorerWindow() : ExplorerWindow("Tile Explorer") {}
+    TileExplorerWindow() : ExplorerWindow("Tile Explorer", true) {}
 
 private:
     void DrawWindow() override;

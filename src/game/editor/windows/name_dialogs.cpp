@@ -49,6 +49,10 @@ void CreateSegmentDialog::Accept(const std::string& name) {
 
 void CreateTileDialog::OpenFor(Ref<RESegmentInstance> segment) {
     SegmentToAddTo = segment;
+    Open();
+}
+
+void CreateTileDialog::Open() {
     Ask(REMain::Instance->NextTileName(), true);
 }
 

@@ -43,6 +43,8 @@ class CreateTileDialog : public NameDialog {
 public:
     CreateTileDialog() : NameDialog("Create Tile", "Create") {}
 
+    void Open() override;
+
     /// With no segment, the tile goes loose into the workspace.
     void OpenFor(Ref<RESegmentInstance> segment);
 
@@ -57,6 +59,7 @@ class RenameDialog : public NameDialog {
 public:
     RenameDialog() : NameDialog("Rename", "Rename") {}
 
+    void Open() override { Ask(OriginalName, IsTile()); }
     void OpenFor(std::string originalName, bool isTile);
 
 private:

@@ -15,7 +15,7 @@ using namespace REUtility;
 namespace {
 
 Color ColorOf(LogLevel kind) {
-    if (kind == LogLevel::Error) return {1, 0.35f, 0.3f};
+    if (kind == LogLevel::Error) return RESettings::ErrorColor;
     return kind == LogLevel::Warning ? Color::Yellow : Color::White;
 }
 
@@ -41,26 +41,35 @@ GlobalCoinSettingsWindow::GlobalCoinSettingsWindow()
     : BaseWindow("Global Coin Settings", Centred(RESettings::CoinDialogWidth, RESettings::DialogHeight)) {}
 
 void GlobalCoinSettingsWindow::DrawWindow() {
-    const auto edit = [](REGUIFloatWidget& widget, auto& setting) {
-        if (Change(setting, widget.OnDraw(setting))) RESettings::OnCoinSettingsChanged();
-    };
-    edit(m_CoinHeightCurve, RESettings::CoinHeightCurve);
-    edit(m_CoinLength, RESettings::CoinLength);
-    edit(m_CoinsPerSet, RESettings::CoinNumberPerSpawn);
+    m_CoinHeightCurve.SetValue(RESettings::CoinHeightCurve);
+    m_CoinLength.SetValue(RESettings::CoinLength);
+    m_CoinsPerSet.SetValue(static_cast<float>(RESettings::CoinNumberPerSpawn));
+    if (Change(RESettings::CoinHeightCurve, m_CoinHeightCurve.OnDraw())) RESettings::OnCoinSettingsChanged();
+    if (Change(RESettings::CoinLength, m_CoinLength.OnDraw())) RESettings::OnCoinSettingsChanged();
+    if (Change(RESettings::CoinNumberPerSpawn, m_CoinsPerSet.OnDrawWhole())) RESettings::OnCoinSettingsChanged();
 }
 
 TestSettingsWindow::TestSettingsWindow()
     : BaseWindow("Test Settings", Centred(RESettings::DialogWidth, RESettings::DialogHeight)) {}
 
 void TestSettingsWindow::DrawWindow() {
-    const enCellTheme theme = REMain::testEnvironment ? REMain::testEnvironment->theme : enCellTheme::City;
-    REMain::testEnvironment = REMain::Instance->EnvironmentOf(GUIPopup::List("Theme", theme));
-    REMain::testSubTheme = GUIPopup::List("Type", REMain::testSubTheme);
-    const bool hasTrack = IsAnyMarkedFor(theme, REMain::testSubTheme);
+    DrawThemeDropdownWidget();
+    DrawTypeDropdownWidget();
+    const bool hasTrack = IsAnyMarkedFor(REMain::testEnvironment->theme, REMain::testSubTheme);
     Label(hasTrack ? " " : "No segment of this theme and type is ticked \"Test\".", Color::Yellow);
     if (!Button("Test")) return;
     Defer([] { REMain::Instance->StartTest(); });
     Close();
+}
+
+void TestSettingsWindow::DrawThemeDropdownWidget() {
+    m_ThemeDropDown.Select(REMain::testEnvironment ? REMain::testEnvironment->theme : enCellTheme::City);
+    REMain::testEnvironment = REMain::Instance->EnvironmentOf(m_ThemeDropDown.List("Theme"));
+}
+
+void TestSettingsWindow::DrawTypeDropdownWidget() {
+    m_TypeDropDown.Select(REMain::testSubTheme);
+    REMain::testSubTheme = m_TypeDropDown.List("Type");
 }
 
 QuitDialog::QuitDialog() : BaseWindow("Quit", Centred(RESettings::DialogWidth, RESettings::DialogHeight)) {}
@@ -68,7 +77,7 @@ QuitDialog::QuitDialog() : BaseWindow("Quit", Centred(RESettings::DialogWidth, R
 void QuitDialog::DrawWindow() {
     Label("The track has changes that are not saved.");
     if (Button("Save and Quit") && REMain::Instance->Save(REMain::LevelDataFileName)) REMain::Quit();
-    if (RedButton("Quit Without Saving")) REMain::Quit();
+    if (Button("Quit Without Saving", RESettings::ButtonRedStyle)) REMain::Quit();
     if (Button("Keep Editing")) Close();
 }
 

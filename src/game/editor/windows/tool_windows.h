@@ -33,6 +33,11 @@ public:
 
 private:
     void DrawWindow() override;
+    void DrawThemeDropdownWidget();
+    void DrawTypeDropdownWidget();
+
+    EnumPopup<enCellSubTheme> m_TypeDropDown;
+    EnumPopup<enCellTheme> m_ThemeDropDown;
 };
 
 /// Stands between unsaved changes and the end of the program.
