@@ -116,7 +116,7 @@ ParticleSettings Fountain(float cone, float gravity, ParticleSettings burst) {
 
 /// Three units before the menu camera, where it sees the house.
 ParticleSettings OverTheHouse(ParticleSettings stream) {
-    stream.direction = glm::normalize(Vec3(0, 0.06f, 1));
+    stream.direction = glm::normalize(Vec3(0, 0.11f, 1));
     stream.coneAngle = 1;
     stream.radius = 3;
     stream.area = {0.85f, 0.4f, 0.3f};

@@ -146,7 +146,7 @@ void Snowflake(const MeshBuilder& m) {
 } // namespace
 
 HouseDesign ArcticHouse() {
-    return {[](const MeshBuilder& m) { Plot(m, Snow, 0xa8d4f5, 0x9fc8ee); },
+    return {{.ground = Snow, .edge = 0xa8d4f5, .path = 0x9fc8ee, .wall = 0x7fb4e8},
             {{MainSite, {{{Cabin}, {SnowyRoof}, {GreatWindow}, {Chimney}, {Aurora}}}},
              {LeftSite, {{{Igloo}, {Snowman}, {Pine}, {Baubles}, {Sledge}}}},
              {RightSite,

@@ -135,7 +135,7 @@ void Planet(const MeshBuilder& m) {
 HouseDesign FutureHouse() {
     constexpr Vec3 Level{90, 0, 0};
     return {
-        [](const MeshBuilder& m) { Plot(m, 0x37327e, Cyan, Glow(0x8a7cf5, 0.6f)); },
+        {.ground = 0x37327e, .edge = Cyan, .path = Glow(0x8a7cf5, 0.6f), .wall = 0x5a4fc0},
         {{MainSite, {{{Lobby}, {GlassWings}, {Saucer}, {Observatory}, {Spire, {{0, 7.2f, 0}, {75, 0, 0}, Halo}}}}},
          {LeftSite,
           {{{LaunchPad}, {Gantry}, {Boosters}, {NoseCone}, {Countdown, {{0.95f, 4.1f, -0.4f}, -Level, Radar}}}}},

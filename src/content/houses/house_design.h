@@ -25,9 +25,14 @@ struct UpgradeDesign {
     bool separatePieces = false; ///< Each step is a thing of its own, and is pictured alone.
 };
 
+struct PlotPaints {
+    Paint ground, edge, path;
+    Paint wall; ///< Holds up the terraces of the knoll.
+};
+
 /// A house faces +z. The menu camera sees about 6 to either side of the plot's middle, and up to a height of 9.
 struct HouseDesign {
-    Drawing plot; ///< What is there before anything is built.
+    PlotPaints plot;
     std::vector<UpgradeDesign> upgrades;
 };
 

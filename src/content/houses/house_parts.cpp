@@ -14,12 +14,34 @@ Outline Arch(float width, float height) {
 
 } // namespace
 
-void Plot(const MeshBuilder& m, Paint ground, Paint edge, Paint path) {
+void Plot(const MeshBuilder& m, const PlotPaints& paints) {
     const MeshBuilder flat = m.Pitched(90);
-    flat.Extrude({0, 0.4f, -0.06f}, RoundedOutline({11, 11.4f}, 3, 5), 0.2f, edge);
-    flat.Extrude({0, 0.4f, -0.1f}, RoundedOutline({10.5f, 10.9f}, 2.8f, 5), 0.2f, ground);
+    flat.Extrude({0, 0.4f, -0.06f}, RoundedOutline({11, 11.4f}, 3, 5), 0.2f, paints.edge);
+    flat.Extrude({0, 0.4f, -0.1f}, RoundedOutline({10.5f, 10.9f}, 2.8f, 5), 0.2f, paints.ground);
     for (const MeshBuilder& stone : m.Sides(8).Row(5, {0, 0.2f, 1.2f}, {0, 0.2f, 5.2f})) {
-        stone.Scaled({1.5f, 1, 1}).Cylinder({}, 0.42f, 0.04f, path);
+        stone.Scaled({1.5f, 1, 1}).Cylinder({}, 0.42f, 0.04f, paints.path);
+    }
+}
+
+void Knoll(const MeshBuilder& m, float height, const PlotPaints& paints) {
+    constexpr int Terraces = 2, Stairs = 6;
+    constexpr float TerraceWidth = 1.1f, Turf = 0.22f, Tread = 0.45f;
+    const MeshBuilder flat = m.At(0, 0, 0.4f).Pitched(90);
+    const float rise = height / Terraces;
+    for (int terrace = 0; terrace < Terraces; ++terrace) {
+        const float spread = TerraceWidth * static_cast<float>(terrace) + 0.3f;
+        const float depth = rise * static_cast<float>(terrace);
+        const auto rim = [&](float out) { return RoundedOutline(Vec2(11, 11.4f) + 2 * out, 3 + out, 5); };
+        flat.Extrude({0, 0, depth + Turf / 2}, rim(spread + 0.12f), Turf, paints.ground, 0.06f);
+        flat.Extrude({0, 0, depth + (Turf + rise) / 2}, rim(spread), rise - Turf, paints.wall);
+    }
+    for (int stair = 0; stair < Stairs; ++stair) {
+        const float down = static_cast<float>(stair), top = height * (1 - down / Stairs) + 0.06f;
+        const Vec3 foot{0, -height, 6.45f + Tread * down};
+        m.Block(foot, {2.2f, top, Tread}, paints.path, 0.06f);
+        for (const MeshBuilder& side : m.At(foot).BothSides()) {
+            side.Block({1.25f, 0, 0}, {0.35f, top + 0.2f, Tread}, paints.wall, 0.05f);
+        }
     }
 }
 

@@ -9,7 +9,11 @@ inline constexpr Paint Whitewash = 0xfffaf0, Timber = 0xa8672f, Brass = Glow(0xf
 inline constexpr Paint DayGlass = Glow(Gradient(0x4fb4f5, 0xc4eeff), 0.5f);
 inline constexpr Paint LitGlass = Glow(Gradient(0xffb83c, 0xfff0a8));
 
-void Plot(const MeshBuilder& m, Paint ground, Paint edge, Paint path);
+/// What is there before anything is built.
+void Plot(const MeshBuilder& m, const PlotPaints& paints);
+
+/// The hill under a plot, with a flight of steps up its front. Its top is at y = 0.
+void Knoll(const MeshBuilder& m, float height, const PlotPaints& paints);
 
 /// Planks, bricks and a sign that say "build here".
 void BuildingSite(const MeshBuilder& m);

@@ -13,8 +13,8 @@ namespace tobbin::content {
 
 namespace {
 
-constexpr Vec3 PlotPosition{-14.5f, 0, 9.7f};
-constexpr float PlotScale = 0.84f; ///< Fits the house between the hub's buttons, above the runner's head.
+constexpr Vec3 PlotPosition{-14.5f, 1.15f, 9.7f}; ///< High enough for the front door to clear the runner's head.
+constexpr float PlotScale = 0.73f;                ///< Fits the house between the hub's buttons.
 constexpr float PlotHeight = 0.2f;
 constexpr float BuildSeconds = 0.9f;
 constexpr const char* SiteNode = "Site";
@@ -88,7 +88,13 @@ HouseStage AddStage(Object& plot, int house, int upgrade) {
 }
 
 Object& AddPlot(Object& parent, int house) {
-    return AddModel(parent, "Plot", fmt::format("Houses/{}/Plot", house), DesignOf(house).plot);
+    return AddModel(parent, "Plot", fmt::format("Houses/{}/Plot", house),
+                    [=](const MeshBuilder& m) { Plot(m, DesignOf(house).plot); });
+}
+
+void AddKnoll(Object& plot, int house) {
+    AddModel(plot, "Knoll", fmt::format("Houses/{}/Knoll", house),
+             [=](const MeshBuilder& m) { Knoll(m, PlotPosition.y / PlotScale, DesignOf(house).plot); });
 }
 
 SpritePtr PictureOf(const std::string& name, int width, int height, Bounds frame, std::function<void(Object&)> build) {
@@ -106,6 +112,7 @@ std::vector<HouseStage> BuildHouseModel(Object& root, int house) {
     plot.SetLocalPosition(PlotPosition);
     plot.SetLocalEulerAngles({0, 90, 0});
     plot.SetLocalScale(PlotScale);
+    AddKnoll(plot, house);
 
     std::vector<HouseStage> stages;
     for (int upgrade = 0; upgrade < Houses.at(house).upgrades; ++upgrade)

@@ -152,7 +152,7 @@ void Beams(const MeshBuilder& m) {
 } // namespace
 
 HouseDesign IslandHouse() {
-    return {[](const MeshBuilder& m) { Plot(m, 0xffe8ae, 0xe8c27a, 0xc9905a); },
+    return {{.ground = 0xffe8ae, .edge = 0xe8c27a, .path = 0xc9905a, .wall = 0xa8784a},
             {{MainSite, {{{StiltDeck}, {Hut}, {HutRoof}, {Lookout}, {WaterSlide}}}},
              {LeftSite, {{{Palms}, {JuiceBar}, {Fruit}, {Surfboards}, {Parasol}}}},
              {RightSite,

@@ -128,7 +128,7 @@ void Sails(const MeshBuilder& m) {
 } // namespace
 
 HouseDesign ParkHouse() {
-    return {[](const MeshBuilder& m) { Plot(m, 0x7fd65a, 0x55ad48, 0xf3e2b8); },
+    return {{.ground = 0x7fd65a, .edge = 0x55ad48, .path = 0xf3e2b8, .wall = 0xc9b8a8},
             {{MainSite, {{{GroundFloor}, {UpperFloor}, {Roof}, {Tower}, {Trimmings}}}},
              {{0, 0, 2.6f},
               {{{BlossomTree},

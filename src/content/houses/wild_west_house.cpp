@@ -148,7 +148,7 @@ void LuckyHorseshoe(const MeshBuilder& m) {
 } // namespace
 
 HouseDesign WildWestHouse() {
-    return {[](const MeshBuilder& m) { Plot(m, 0xf0c27a, 0xc98445, 0xd99a5a); },
+    return {{.ground = 0xf0c27a, .edge = 0xc98445, .path = 0xd99a5a, .wall = 0xb5603a},
             {{MainSite, {{{Bunkhouse}, {Veranda}, {FalseFront}, {Balcony}, {BellTower}}}},
              {LeftSite, {{{Trough}, {Trestle}, {Tank}, {TankRoof}, {PumpMast, {{0, 4.7f, 0.12f}, {}, PumpWheel}}}}},
              {RightSite, {{{Outcrop}, {MineMouth}, {MineCart}, {Cactus}, {LuckyHorseshoe}}}}}};

@@ -73,7 +73,8 @@ void AddHeader(UpgradeMenu& screen, Widget safeArea) {
                                 .At(Anchor::TopRight, -12, -84)
                                 .OnClick(screen, [] { NMenuManager::Manager->GetMainMenu2()->ShowHoverboardsPopup(); });
 
-    const Widget records = AddRow(safeArea, "Records", {420, 46}, 30).At(Anchor::Top, 0, -144);
+    // Far apart, since the top of the roof shows between them.
+    const Widget records = AddRow(safeArea, "Records", {440, 46}, 96).At(Anchor::Top, 0, -144);
     const Widget multiplier = AddMultiplierBox(records, "HighscoreBox");
     screen.HighscoreBox = multiplier;
     screen.Multiplier = multiplier.Caption();

@@ -19,7 +19,7 @@ void RebuildMenuWorld(csMossaRun& game, enCellTheme theme) {
     const auto index = static_cast<std::size_t>(theme);
     if (index >= game.environments.size()) return;
     GameData::CurrentTheme = theme;
-    game.DestroyAllCells();
+    game.DestroyAllCells(); // They go back to the pools, so those are emptied after them.
     PoolingManager::_NUKE();
 
     const Ref<TobbinRunEnvironment> world =

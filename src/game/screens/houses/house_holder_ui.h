@@ -45,6 +45,7 @@ public:
     Ref<ui::Text> UnlockName, BuildToUnlock;
     Ref<ui::Image> EnvironmentIcon;
 
+    /// Shows the locked house, and says that `previous` comes first.
     void AssignHouseDetails(const TobbinRunHouses& house, const TobbinRunHouses& previous);
 };
 

@@ -49,8 +49,10 @@ void UpgradeMenu::Show() {
     ShowIfPresent(GamePlayer::m_GamePlayer->PlayerTransform, false);
     if (CloseIfOpen(Hub().CharacterSelectGlow)) m_wasShowingGlow = true;
     IMenu::Show();
+    const TobbinRunHouses& house = *csMossaRun::Instance->currentHouse;
+    upgradeUI->noUpgrades = static_cast<int>(house.upgrades.size());
     upgradeUI->Show();
-    HouseName->SetText(csMossaRun::Instance->currentHouse->houseName);
+    HouseName->SetText(house.houseName);
     Update();
 }
 
@@ -96,10 +98,12 @@ void UpgradeMenu::UpdateTutorial() {
     for (const Ref<ui::Button>& button : {Coins, Gems, CurrencyBttn, SettingsBttn, HoverboardBttn}) {
         button->SetInteractable(!mustBuild);
     }
+    if (tutorial.variant == MenuTutorial::ChestFirst) UpdateHomeMask(tutorial.deaths);
+}
 
-    if (tutorial.variant != MenuTutorial::ChestFirst) return;
-    if (tutorial.deaths > 1) HomeMask->SetActive(false);
-    if (tutorial.deaths == 1 && mayLeave && FirstUpgradeSteps() == 1) HomeMask->SetActive(true);
+void UpgradeMenu::UpdateHomeMask(int deaths) {
+    if (deaths > 1) HomeMask->SetActive(false);
+    if (deaths == 1 && !m_multiplier.IsPending() && FirstUpgradeSteps() == 1) HomeMask->SetActive(true);
 }
 
 void UpgradeMenu::IncreaseMultiplierAfterTime() {
@@ -114,7 +118,7 @@ void UpgradeMenu::IncreaseMultiplierAfterTime() {
 }
 
 void UpgradeMenu::BackButtonOnClick() {
-    if (HomeMask->IsActiveSelf()) ShowIfPresent(HomeMask->Child(0), false);
+    ShowIfPresent(HomeMask->Child(0), false);
     if (Hub().Mask->IsActiveInHierarchy() || CloseFirstOverlay() || UnlockedPopup->IsActiveSelf()) return;
 
     if (const MenuTutorial tutorial = MenuTutorial::Current(); tutorial.deaths == tutorial.houseDeath) {
@@ -127,7 +131,7 @@ void UpgradeMenu::BackButtonOnClick() {
 void UpgradeMenu::CoinsOnClick() {
     NMenuManager& menus = *NMenuManager::Manager;
     menus.PopMenu();
-    if (menus.Top().As<MenuMain2>()) {
+    if (menus.Top().As<MenuMain2>()) { // The hub's shop stands in for it, off the stack.
         menus.m_MenuShop->Show();
         Hub().Hide();
     } else {

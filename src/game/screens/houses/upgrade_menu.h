@@ -24,6 +24,8 @@ public:
     void Show() override;
     void Hide() override;
     void OnBackButtonPressed() override { BackButtonOnClick(); }
+
+    /// Closes an overlay, or else returns to the screen below.
     void BackButtonOnClick();
 
     // Each leaves for the shop.
@@ -43,6 +45,7 @@ protected:
 
 private:
     void UpdateTutorial();
+    void UpdateHomeMask(int deaths);
     void UpdateRows();
 
     PendingMultiplier m_multiplier;

@@ -55,7 +55,7 @@ void UpgradeUI::Show() {
     }
     upgradesList.clear();
 
-    for (int id = 0; id < std::ssize(House().upgrades); ++id) {
+    for (int id = 0; id < noUpgrades; ++id) {
         UpgradeUIItem& row = *Instantiate(upgrades, holder).Get<UpgradeUIItem>();
         row.Self().SetName(fmt::format("Upgrade{}", id + 1));
         row.upgradeID = id;
@@ -96,8 +96,9 @@ bool UpgradeUIItem::IsComplete() const {
 void UpgradeUIItem::SetUp() {
     if (const Ref<UpgradeGO> model = csMossaRun::Instance->upgradeObjectClone) {
         const std::vector<SpritePtr>& pictures = model->m_Upgrades.at(upgradeID).UpgradeView;
-        for (std::size_t step = 0; step < std::min(empty.size(), pictures.size()); ++step)
+        for (std::size_t step = 0; step < std::min(empty.size(), pictures.size()); ++step) {
             empty[step]->sprite = pictures[step];
+        }
     }
     purchaseButton->onClick.Add(this, &UpgradeUIItem::PurchaseOnClick);
     SetPrice();
@@ -133,7 +134,13 @@ void UpgradeUIItem::PurchaseOnClick() {
 }
 
 bool UpgradeUIItem::CanAfford(UpgradeType type, int price) {
-    return CanPayOrOfferVideo(CurrencyOf(type), price);
+    if (Wallet::CanPay(CurrencyOf(type), price)) return true;
+    if (type == UpgradeType::Gems) {
+        GemsOnClick();
+    } else {
+        NoCoinsOnClick();
+    }
+    return false;
 }
 
 void UpgradeUIItem::NoCoinsOnClick() {

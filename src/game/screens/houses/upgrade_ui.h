@@ -13,6 +13,7 @@ enum class UpgradeType;
 /// The rows of the house screen, one for each upgrade of the current house.
 class UpgradeUI : public Component {
 public:
+    int noUpgrades = 0;   ///< How many rows the next showing builds.
     TemplatePtr upgrades; ///< A row, with an UpgradeUIItem on its root.
     Ref<Object> holder;
     Ref<ui::Group> area; ///< What gives way to the building animation.
@@ -54,6 +55,8 @@ public:
 
     /// Offers a video for that currency when the answer is no.
     static bool CanAfford(UpgradeType type, int price);
+
+    // The two offers.
     static void NoCoinsOnClick();
     static void GemsOnClick();
 

@@ -20,6 +20,12 @@ void MenuCardCharacterUnlock::OnCreate() {
     TapToContinue->onClick.Add(this, &MenuCardCharacterUnlock::TapToContinueOnClick);
 }
 
+void MenuCardCharacterUnlock::SetCharacter(Tokens::TokenType unlocked) {
+    using enum Tokens::TokenType;
+    m_unlocked = unlocked;
+    isBike = unlocked == MIRELLE_BIKE || unlocked == PINDLE_BIKE || unlocked == TARQUEL_BIKE;
+}
+
 void MenuCardCharacterUnlock::Show() {
     IMenu::Show();
     ShowModel();
@@ -34,13 +40,11 @@ void MenuCardCharacterUnlock::Show() {
 }
 
 void MenuCardCharacterUnlock::ShowModel() {
-    using enum Tokens::TokenType;
     ShowIfPresent(m_PlayerObject, false);
     tobbin::Destroy(m_PlayerObject);
 
     BMXCharaceBikeManager& registry = *BMXCharaceBikeManager::Instance;
     registry.ClearCharacters();
-    const bool isBike = m_unlocked == MIRELLE_BIKE || m_unlocked == PINDLE_BIKE || m_unlocked == TARQUEL_BIKE;
     const int position = characterToShow.at(static_cast<std::size_t>(m_unlocked));
     m_PlayerObject =
         Instantiate(isBike ? registry.LoadHoverboard(position) : registry.LoadCharacter(position), CharacterHolder);

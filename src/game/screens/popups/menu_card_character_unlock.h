@@ -18,13 +18,16 @@ public:
 
     /// By kind of token: the position of its character or board in the model registry.
     std::array<int, 7> characterToShow{};
+    bool isBike = false; ///< A board is revealed, not a character.
 
     /// Says what the next showing reveals.
-    void SetCharacter(Tokens::TokenType unlocked) { m_unlocked = unlocked; }
+    void SetCharacter(Tokens::TokenType unlocked);
     void SetCharacter(int unlocked) { SetCharacter(static_cast<Tokens::TokenType>(unlocked)); }
 
     void Show() override;
     void OnBackButtonPressed() override { TapToContinueOnClick(); }
+
+    /// Returns to the screen on which the last token was won.
     void TapToContinueOnClick();
 
 protected:

@@ -15,6 +15,8 @@ public:
     int CostForBoards = 300;
 
     void ClosePopup();
+
+    // Each gets a pack of boards, and leaves the popup open.
     void CoinsForBoard();
     void WatchVideoForBoard();
 
