@@ -48,6 +48,21 @@ TEST_F(CharacterSelect, ArrowsSlotsAndDragsMoveTheListAndThePickTogether) {
     Play("frames 2\nexpect text Kai\nexpect int CharacterSelected 0");
 }
 
+TEST_F(CharacterSelect, TooFewTokensAreRefusedInOtherWordsOnceTheCharacterIsOwned) {
+    Open();
+    CharacterData& character = CharacterData::GetDataForType(Mirelle);
+    character.Price = {50, 20};
+    EXPECT_FALSE(MenuCharacterSelect::CanAffordCostume(character, 0));
+    Play("expect text \"tokens to purchase this!\"\nkey Escape");
+
+    character.Unlock(0);
+    EXPECT_FALSE(MenuCharacterSelect::CanAffordCostume(character, 1));
+    Play("expect text \"tokens for this!\"\nkey Escape");
+
+    Wallet::Add(Currency::CharacterTokens, 20);
+    EXPECT_TRUE(MenuCharacterSelect::CanAffordCostume(character, 1));
+}
+
 TEST_F(CharacterSelect, ACharacterIsChargedInItsOwnCurrencyAndARefusalChangesNothing) {
     struct Case {
         int id;

@@ -51,7 +51,7 @@ void QVBanner::Create(const std::string& key) {
 }
 
 void QVBanner::Show() {
-    if (m_view && !isBannerShowing) Restart(m_pendingShow, IShow());
+    if (m_view && !isBannerShowing) Restart(bannerShow, IShow());
 }
 
 Routine QVBanner::IShow() {
@@ -68,13 +68,13 @@ Routine QVBanner::IShow() {
 
 void QVBanner::Hide() {
     if (!m_view) return;
-    Ads().StopRoutine(m_pendingShow);
+    Ads().StopRoutine(bannerShow);
     m_view->Hide();
     isBannerShowing = false;
 }
 
 float QVBanner::GetHeight() const {
-    const bool isOnItsWay = m_pendingShow && IsLoaded && !Ads().Interstitial.IsOpen;
+    const bool isOnItsWay = bannerShow && IsLoaded && !Ads().Interstitial.IsOpen;
     return isBannerShowing || isOnItsWay ? m_view->HeightInPixels() : 0;
 }
 
@@ -143,7 +143,7 @@ void QVRewarded::Create(const std::string& key) {
 }
 
 void QVRewarded::Load() {
-    Restart(m_pendingLoad, ILoad(0));
+    Restart(m_ILoadRewardedAdvert, ILoad(0));
 }
 
 Routine QVRewarded::ILoad(float pauseSeconds) {
@@ -158,9 +158,9 @@ bool QVRewarded::IsReady() const {
 
 void QVRewarded::Show(RewardType reward, std::function<void()> onComplete, std::function<void()> onFail) {
     VideoRewardHelper::Instance()->lastVideoRewardType = reward;
-    m_onComplete = std::move(onComplete);
-    m_onFail = std::move(onFail);
-    m_earnedReward = false;
+    rewardedAdCompleteCallback = std::move(onComplete);
+    rewardedAdFailedCallback = std::move(onFail);
+    earnedReward = false;
     if (!IsReady()) return VideoFailed();
 
     m_shown = std::move(m_advert);
@@ -168,17 +168,17 @@ void QVRewarded::Show(RewardType reward, std::function<void()> onComplete, std::
 }
 
 void QVRewarded::WaitForReward() {
-    Restart(m_pendingWait, IWaitForReward());
+    Restart(m_IWaitForReward, IWaitForReward());
 }
 
 Routine QVRewarded::IWaitForReward() {
     co_await EndOfFrame{};
-    for (int frame = 1; frame < FramesToWaitForReward && !m_earnedReward; ++frame) {
+    for (int frame = 1; frame < FramesToWaitForReward && !earnedReward; ++frame) {
         co_await NextFrame{};
         co_await EndOfFrame{};
     }
     m_shown.reset();
-    if (std::exchange(m_earnedReward, false)) {
+    if (std::exchange(earnedReward, false)) {
         VideoComplete();
     } else {
         VideoFailed();
@@ -187,11 +187,11 @@ Routine QVRewarded::IWaitForReward() {
 
 // Each calls a copy, since a callback may ask for another video and so replace itself.
 void QVRewarded::VideoComplete() const {
-    if (const auto callback = m_onComplete) callback();
+    if (const auto callback = rewardedAdCompleteCallback) callback();
 }
 
 void QVRewarded::VideoFailed() const {
-    if (const auto callback = m_onFail) callback();
+    if (const auto callback = rewardedAdFailedCallback) callback();
 }
 
 void QVRewarded::OnAdEvent(AdEvent event) {
@@ -206,7 +206,7 @@ void QVRewarded::OnAdEvent(AdEvent event) {
 }
 
 void QVRewarded::HandleAdFailedToLoad() {
-    Restart(m_pendingLoad, ILoad(RewardedRetryPause));
+    Restart(m_ILoadRewardedAdvert, ILoad(RewardedRetryPause));
 }
 
 void QVRewarded::HandleAdFailedToShow() {

@@ -40,7 +40,7 @@ private:
     void HandleOnFailedToLoad() { IsLoaded = false; }
 
     std::unique_ptr<Advert> m_view;
-    RoutineHandle m_pendingShow;
+    RoutineHandle bannerShow;
 };
 
 /// The full-screen advert between the revive screen and the death screen. Closing it ends the run.
@@ -96,16 +96,16 @@ private:
     void HandleAdFailedToLoad();
     void HandleAdOpening() { RewardedAdOpening(); }
     void HandleAdFailedToShow();
-    void HandleUserEarnedReward() { m_earnedReward = true; }
+    void HandleUserEarnedReward() { earnedReward = true; }
     void HandleAdClosed();
 
     std::unique_ptr<Advert> m_advert;
     std::unique_ptr<Advert> m_shown; ///< Kept, and listened to, until the wait for its reward is over.
-    RoutineHandle m_pendingLoad;
-    RoutineHandle m_pendingWait;
-    std::function<void()> m_onComplete;
-    std::function<void()> m_onFail;
-    bool m_earnedReward = false;
+    RoutineHandle m_ILoadRewardedAdvert;
+    RoutineHandle m_IWaitForReward;
+    std::function<void()> rewardedAdCompleteCallback;
+    std::function<void()> rewardedAdFailedCallback;
+    bool earnedReward = false;
 };
 
 /// Keeps an object at the height of the top of a tall banner, in viewport units.

@@ -91,14 +91,14 @@ void BrisvaneMoreGamesManager::Show() {
 }
 
 void BrisvaneMoreGamesManager::LoadFromCache() {
-    m_adString = Files::Read(AdvertCache::PathOf(CacheFile)).value_or(m_adString);
-    if (m_adString.empty()) return Log::Debug("BQMGManager: JSON Cache Not Found");
+    adString = Files::Read(AdvertCache::PathOf(CacheFile)).value_or(adString);
+    if (adString.empty()) return Log::Debug("BQMGManager: JSON Cache Not Found");
     SetUp();
 }
 
 void BrisvaneMoreGamesManager::SetUp() {
     for (const auto& tile : std::exchange(m_tiles, {})) tile->Self().Destroy();
-    adverts = ReadOtherGames(m_adString);
+    adverts = ReadOtherGames(adString);
     emptyNotice->SetActive(adverts.empty());
     arrows->SetActive(!adverts.empty());
     for (const QVHouseAdPtr& advert : adverts) {
@@ -147,7 +147,7 @@ Routine BrisvaneMoreGamesManager::DownloadFromServer() {
     co_await Seconds(AdvertCache::DownloadDelaySeconds);
     const std::string address = AdvertCache::FeedAddress(FeedPath);
     co_await DownloadJSON(address);
-    if (m_adString.empty()) {
+    if (adString.empty()) {
         Log::Error("JSON Source was empty! From link: {}", Http::Redact(address));
     } else {
         SetUp();
@@ -164,9 +164,9 @@ Routine BrisvaneMoreGamesManager::DownloadJSON(std::string address) {
     if (!call->Succeeded() || !JsonNode::TryParse(call->body)["slots"].IsArray()) co_return;
 
     downloadedJson = true;
-    m_adString = call->body;
-    Log::Debug("JSON = {}", m_adString);
-    Files::Write(AdvertCache::PathOf(CacheFile), m_adString);
+    adString = call->body;
+    Log::Debug("JSON = {}", adString);
+    Files::Write(AdvertCache::PathOf(CacheFile), adString);
 }
 
 void BrisvaneMoreGamesManager::BackButtonOnClick() {

@@ -79,7 +79,7 @@ private:
     Routine DownloadImageForAdvert(QVHouseAdPtr advert);
     void ScrollDownBy(float fraction);
 
-    std::string m_adString; ///< The feed text read last.
+    std::string adString; ///< The feed text read last.
     std::vector<Ref<BrisvaneMoreGamesRenderer>> m_tiles;
     RoutineHandle m_feedDownload;
     RoutineHandle m_pictureDownload;

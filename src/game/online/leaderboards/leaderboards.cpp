@@ -66,19 +66,19 @@ void SortHighestFirst(List& scores) {
 } // namespace
 
 BQNetwork::BQNetwork(const std::string& baseUrl, std::string_view functionName)
-    : m_baseURL(baseUrl + std::string(functionName)) {}
+    : baseURL(baseUrl + std::string(functionName)) {}
 
 void BQNetwork::AddKeyValue(std::string key, std::string value) {
-    m_keyValues.emplace_back(std::move(key), std::move(value));
+    keyValues.emplace_back(std::move(key), std::move(value));
 }
 
 Routine BQNetwork::PostRequest() {
-    HttpRequest request = HttpRequest::Form(m_baseURL, m_keyValues);
+    HttpRequest request = HttpRequest::Form(baseURL, keyValues);
     request.maxBytes = MaxReplyBytes;
     const HttpCall call = Http::Send(std::move(request));
     co_await Answered(call);
-    m_isError = !call->Succeeded();
-    if (!m_isError) m_response = call->body;
+    isError = !call->Succeeded();
+    if (!isError) downloadResponse = call->body;
 }
 
 PlayerIdentity PlayerIdentity::Current() {
@@ -144,8 +144,8 @@ JsonNode Leaderboards::ReadBoard(const BQNetwork& request) {
 }
 
 void Leaderboards::GetWeeklyScores(const PlayerIdentity& player) {
-    StopRoutine(m_weeklyRoutine);
-    m_weeklyRoutine = StartRoutine(GetWeeklyScoresRoutine(BoardRequest("/scores/weekly", player)));
+    StopRoutine(WeeklyBoardRoutine);
+    WeeklyBoardRoutine = StartRoutine(GetWeeklyScoresRoutine(BoardRequest("/scores/weekly", player)));
 }
 
 Routine Leaderboards::GetWeeklyScoresRoutine(BQNetwork request) {
@@ -183,8 +183,8 @@ std::array<std::vector<Leaderboards::WeeklyScore>*, Leaderboards::LeagueCount> L
 }
 
 void Leaderboards::GetFriendsScores(const PlayerIdentity& player) {
-    StopRoutine(m_friendsRoutine);
-    m_friendsRoutine = StartRoutine(GetFriendsScoresRoutine(BoardRequest("/scores/friends", player)));
+    StopRoutine(FriendsBoardRoutine);
+    FriendsBoardRoutine = StartRoutine(GetFriendsScoresRoutine(BoardRequest("/scores/friends", player)));
 }
 
 Routine Leaderboards::GetFriendsScoresRoutine(BQNetwork request) {

@@ -21,22 +21,22 @@ public:
     explicit BQNetwork(const std::string& baseUrl, std::string_view functionName = {});
 
     void AddKeyValue(std::string key, std::string value);
-    const Form& ConstructPostData() const { return m_keyValues; }
+    const Form& ConstructPostData() const { return keyValues; }
 
     /// The request must outlive the routine.
     Routine PostRequest();
 
-    const std::string& GetBaseURL() const { return m_baseURL; }
-    bool HasError() const { return m_isError; }
+    const std::string& GetBaseURL() const { return baseURL; }
+    bool HasError() const { return isError; }
 
     /// Nothing until a request has succeeded.
-    const std::optional<std::string>& GetResponse() const { return m_response; }
+    const std::optional<std::string>& GetResponse() const { return downloadResponse; }
 
 private:
-    std::string m_baseURL;
-    Form m_keyValues;
-    std::optional<std::string> m_response;
-    bool m_isError = false;
+    std::string baseURL;
+    Form keyValues;
+    std::optional<std::string> downloadResponse;
+    bool isError = false;
 };
 
 /// Who is asking, on each of the three networks. Friends are ids joined with commas.
@@ -90,7 +90,7 @@ public:
     // A new request takes the place of one of its kind that is under way.
     void GetWeeklyScores(const PlayerIdentity& player = PlayerIdentity::Current());
     void GetFriendsScores(const PlayerIdentity& player = PlayerIdentity::Current());
-    bool IsFetchingWeeklyScores() const { return static_cast<bool>(m_weeklyRoutine); }
+    bool IsFetchingWeeklyScores() const { return static_cast<bool>(WeeklyBoardRoutine); }
 
     /// Sets ResetTime from Time.
     void GetResetTime();
@@ -130,8 +130,8 @@ private:
     /// By MedalTypes.
     std::array<std::vector<WeeklyScore>*, LeagueCount> Leagues();
 
-    RoutineHandle m_weeklyRoutine;
-    RoutineHandle m_friendsRoutine;
+    RoutineHandle WeeklyBoardRoutine;
+    RoutineHandle FriendsBoardRoutine;
 };
 
 } // namespace tobbin::Brisvane

@@ -138,7 +138,7 @@ void MenuCharacterSelect::EquipCharacter(bool mayBuy) {
 bool MenuCharacterSelect::BuyCharacter(CharacterData& character, int costume) {
     const Currency currency = character.PriceCurrency();
     const int price = character.PriceOf(costume);
-    if (!IsOnOffer(character, costume) || !CanAfford(currency, price)) return false;
+    if (!IsOnOffer(character, costume) || !CanAffordCostume(character, costume)) return false;
 
     Wallet::TryPay(currency, price);
     character.Unlock(costume);
@@ -179,6 +179,16 @@ bool MenuCharacterSelect::CanAfford(Currency currency, int price) {
 bool MenuCharacterSelect::CanAfford(currencyType currency, float price) {
     constexpr Currency Currencies[]{Currency::Coins, Currency::CharacterTokens, Currency::Keys};
     return CanAfford(Currencies[static_cast<int>(currency)], SaturateToInt(std::ceil(std::fabs(price))));
+}
+
+bool MenuCharacterSelect::CanAffordCostume(CharacterData& character, int costume) {
+    const Currency currency = character.PriceCurrency();
+    const int price = character.PriceOf(costume);
+    if (currency == Currency::CharacterTokens && character.IsUnlocked(0) && !Wallet::CanPay(currency, price)) {
+        MessageBox::instance->ShowMessageBox("NOT ENOUGH TOKENS!", "You don't have enough character tokens for this!");
+        return false;
+    }
+    return CanAfford(currency, price);
 }
 
 bool MenuCharacterSelect::CanAffordNoPopups(bool coinNotGem, float price) {

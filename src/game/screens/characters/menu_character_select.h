@@ -100,6 +100,8 @@ public:
     /// Tells the player when coins or tokens fall short.
     static bool CanAfford(currencyType currency, float price);
     static bool CanAfford(Currency currency, int price);
+    /// The same, with its own words for too few tokens when the character is already owned.
+    static bool CanAffordCostume(CharacterData& character, int costume);
     static bool CanAffordNoPopups(bool coinNotGem, float price);
     /// Refreshes `isCharacterAffordable`.
     void CanAffordAnyCharacter();

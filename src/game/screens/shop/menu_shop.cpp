@@ -33,7 +33,7 @@ bool TryBuy(CharacterData& character, int costume) {
     const int price = character.PriceOf(costume);
     const bool needsFirstCostume = costume > 0 && currency == Currency::Coins && !character.IsUnlocked(0);
     if (!character.IsForSale() || needsFirstCostume) return false;
-    if (!MenuCharacterSelect::CanAfford(currency, price) || !Wallet::TryPay(currency, price)) return false;
+    if (!MenuCharacterSelect::CanAffordCostume(character, costume) || !Wallet::TryPay(currency, price)) return false;
 
     if (costume > 0) Achievements::AddProgressToAchievements(AchievementType::PurchaseASkin, 1);
     character.UnlockAndSelect(costume);

@@ -68,13 +68,13 @@ void MenuMain::Activate() {
 
 void MenuMain::Show() {
     IMenu::Show();
-    m_selectedChar = false;
+    selectedChar = false;
     if (PlayerData::PlayedBefore) {
         NMenuManager::Manager->PopMenu(false);
         NMenuManager::Manager->DisplayMainMenu();
         return;
     }
-    if (!std::exchange(m_createdCharacter, true)) CreateCharacterModels();
+    if (!std::exchange(createdCharacter, true)) CreateCharacterModels();
 
     Preloader->SetActive(!ShownMenuBefore);
     if (std::exchange(ShownMenuBefore, true)) {
@@ -86,7 +86,7 @@ void MenuMain::Show() {
 }
 
 void MenuMain::Hide() {
-    m_createdCharacter = false;
+    createdCharacter = false;
     IMenu::Hide();
 }
 
@@ -119,7 +119,7 @@ Routine MenuMain::AnimatedHide(std::function<void()> finishAction) {
 }
 
 void MenuMain::TapToPlayOnClick(bool isGirl) {
-    if (std::exchange(m_selectedChar, true)) return;
+    if (std::exchange(selectedChar, true)) return;
     Select(isGirl ? Girl : Boy);
     if (isGirl) PlayerData::GliderSelected = GirlsGlider;
     StartRoutine(Play());

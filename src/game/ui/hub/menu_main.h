@@ -45,8 +45,8 @@ private:
 
     Ref<Object> m_GirlObject, m_BoyObject; ///< Each carries a board.
     RoutineHandle m_hiding;
-    bool m_createdCharacter = false;
-    bool m_selectedChar = false;
+    bool createdCharacter = false;
+    bool selectedChar = false;
 };
 
 } // namespace tobbin

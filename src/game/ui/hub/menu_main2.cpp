@@ -57,7 +57,7 @@ void WriteAll(const std::vector<Ref<ui::Text>>& labels, int count) {
 
 void MenuMain2::OnCreate() {
     BindButtons();
-    m_settingsRest = SettingsObject->LocalPosition();
+    origSettingePos = SettingsObject->LocalPosition();
     hasOpenedCharSelect = tobbin::Settings::GetInt("hasOpenedCharSelect") != 0;
 }
 
@@ -83,7 +83,7 @@ void MenuMain2::Show() {
     HighscoreText->SetText(FormatN0(GameData::BestScore));
     if (!PlayerData::ShownMonthlyPopup) PlayerData::ShownMonthlyPopup = true;
     if (PlayerData::SignedInToFacebook) HideRobotButton();
-    if (!std::exchange(m_createdCharacter, true)) game.CreateCharacter(false, true);
+    if (!std::exchange(createdCharacter, true)) game.CreateCharacter(false, true);
 
     IMenu::Show();
     StartCameraTransition();
@@ -93,7 +93,7 @@ void MenuMain2::Show() {
 }
 
 void MenuMain2::Hide() {
-    m_createdCharacter = false;
+    createdCharacter = false;
     MoreTray->SetActive(false);
     IMenu::Hide();
 }
@@ -206,7 +206,7 @@ void MenuMain2::ChangeAnimation(std::string_view animationName) {
 }
 
 void MenuMain2::ResetTransformsForAnimation() {
-    SettingsObject->SetLocalPosition(m_settingsRest + UpOffset);
+    SettingsObject->SetLocalPosition(origSettingePos + UpOffset);
 }
 
 Routine MenuMain2::FakeLoading() {
@@ -223,10 +223,10 @@ Routine MenuMain2::AnimatedHide(std::function<void()> finishAction) {
 }
 
 Routine MenuMain2::MoveBottomButtons(Vec3 position) {
-    if (std::exchange(m_movingButtons, true)) co_return;
+    if (std::exchange(movingButtons, true)) co_return;
     QVUtility::TweenPositionEaseInOut(SettingsObject, SlideSeconds, position);
     co_await Seconds(SlideSeconds);
-    m_movingButtons = false;
+    movingButtons = false;
 }
 
 } // namespace tobbin

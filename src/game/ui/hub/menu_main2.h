@@ -117,9 +117,9 @@ private:
     void UnlockNextHouseWhenBuilt();
     void UpdateArrows();
 
-    Vec3 m_settingsRest;
-    bool m_createdCharacter = false;
-    bool m_movingButtons = false;
+    Vec3 origSettingePos;
+    bool createdCharacter = false;
+    bool movingButtons = false;
 };
 
 } // namespace tobbin

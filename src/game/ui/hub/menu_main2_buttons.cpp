@@ -16,10 +16,6 @@
 namespace tobbin {
 namespace {
 
-NMenuManager& Menus() {
-    return *NMenuManager::Manager;
-}
-
 void ReportClick(std::string_view button) {
     Analytics::LogEvent("MainMenuButtons", "ButtonClicked", button);
 }
@@ -62,12 +58,12 @@ void MenuMain2::BindButtons() {
 void MenuMain2::SettingsButtonOnClick() {
     GameAudioController::PlayMenuForward();
     ReportVisit("Settings", "Settings", "MenuOptions");
-    Menus().DisplaySettingsMenu();
+    NMenuManager::Manager->DisplaySettingsMenu();
 }
 
 void MenuMain2::OpenShopScreen() {
     ReportClick("Shop");
-    Menus().m_MenuShop->Show();
+    NMenuManager::Manager->m_MenuShop->Show();
     Hide();
 }
 
@@ -75,19 +71,19 @@ void MenuMain2::ShopButtonOnClick() {
     GameAudioController::PlayMenuForward();
     ReportVisit("House_Upgrades", "House_Upgrades", "UpgradeMenu");
     ReportHouseTutorialStep();
-    ShowIfPresent(BuildFingerTapping, CloseIfOpen(Menus().m_MenuDeath->DeathMask));
-    Menus().DisplayUpgrades();
+    ShowIfPresent(BuildFingerTapping, CloseIfOpen(NMenuManager::Manager->m_MenuDeath->DeathMask));
+    NMenuManager::Manager->DisplayUpgrades();
 }
 
 void MenuMain2::DailyButtonOnClick() {
     GameAudioController::PlayMenuForward();
     ReportVisit("Daily", "Daily", "MenuDailyTask");
-    Menus().DisplayDailyTaskMenu();
+    NMenuManager::Manager->DisplayDailyTaskMenu();
 }
 
 void MenuMain2::CharactersButtonOnClick() {
     GameAudioController::PlayMenuForward();
-    Menus().DisplayCharacterSelect();
+    NMenuManager::Manager->DisplayCharacterSelect();
 }
 
 void MenuMain2::ShowHoverboardsPopup() {
@@ -98,17 +94,17 @@ void MenuMain2::ShowHoverboardsPopup() {
 
 void MenuMain2::ShowBoostsPopup() {
     GameAudioController::PlayMenuForward();
-    Menus().m_MenuBoosts->Panel->SetActive(true);
+    NMenuManager::Manager->m_MenuBoosts->Panel->SetActive(true);
 }
 
 void MenuMain2::LeaderboardsOnClick() {
     ReportVisit("Leaderboard", "Leaderboard", "MenuLeaderboards");
-    Menus().DisplayLeaderboards();
+    NMenuManager::Manager->DisplayLeaderboards();
 }
 
 void MenuMain2::MissionPageOnClick() {
     GameAudioController::PlayMenuForward();
-    Menus().DisplayMissionsMenu();
+    NMenuManager::Manager->DisplayMissionsMenu();
 }
 
 void MenuMain2::MissionsButtonOnClick() {
@@ -118,30 +114,30 @@ void MenuMain2::MissionsButtonOnClick() {
 
 void MenuMain2::MysteryCardOnClick() {
     GameAudioController::PlayMenuForward();
-    Menus().m_MenuWheelSpin->fromDeath = false;
-    Menus().DisplayMenuWheelSpin();
+    NMenuManager::Manager->m_MenuWheelSpin->fromDeath = false;
+    NMenuManager::Manager->DisplayMenuWheelSpin();
 }
 
 void MenuMain2::MonthlyPopupOnClick() {
     GameAudioController::PlayMenuForward();
-    Menus().DisplayMonthlyPopup();
+    NMenuManager::Manager->DisplayMonthlyPopup();
 }
 
 void MenuMain2::FriendsButtonOnClick() {
     GameAudioController::PlayMenuForward();
     Analytics::SetCurrentScreen("Friends", "MenuFriends");
-    Menus().DisplayFriendsMenu();
+    NMenuManager::Manager->DisplayFriendsMenu();
 }
 
 void MenuMain2::StatsPageOnClick() {
     GameAudioController::PlayMenuForward();
     ReportVisit("Stats", "Stats", "MenuStats");
-    Menus().DisplayStats();
+    NMenuManager::Manager->DisplayStats();
 }
 
 void MenuMain2::MoreGamesOnClick() {
     ReportVisit("MoreGames", "More_Games", "MenuMoreGames");
-    Menus().DisplayMoreGames();
+    NMenuManager::Manager->DisplayMoreGames();
 }
 
 void MenuMain2::WhatsNewInformation() {

@@ -37,8 +37,8 @@ public:
         void EndPowerup();
 
         bool IsActive() const { return m_active; }
-        bool Shows(PowerUpType type) const { return m_active && m_type == type; }
-        PowerUpType GetPowerupType() const { return m_type; }
+        bool Shows(PowerUpType type) const { return m_active && currentPowerupType == type; }
+        PowerUpType GetPowerupType() const { return currentPowerupType; }
 
         // For a bar drawn by `Animator` in place of a fill.
         void ResetAnim(float length);
@@ -54,14 +54,14 @@ public:
         void ShowIcon();
 
         bool m_active = false;
-        PowerUpType m_type{};
-        float m_baseTime = 0; ///< Seconds.
-        float m_curTime = 0;
+        PowerUpType currentPowerupType{};
+        float baseTime = 0; ///< Seconds.
+        float curTime = 0;
     };
 
     void Show() override;
     void OnBackButtonPressed() override;
-    void Reset() { m_startedShowGlide = false; }
+    void Reset() { startedShowGlide = false; }
 
     void UpdateCoinDisplay();
     void UpdateMultiplier();
@@ -97,8 +97,8 @@ public:
     void HideDeathRocketTilt() {}
     void ShowHillTutorial() {}
     void HideHillTutorial() {}
-    void ShowGliderTutorial() { m_startedShowGlide = true; }
-    void HideGliderTutorial() { m_startedShowGlide = false; }
+    void ShowGliderTutorial() { startedShowGlide = true; }
+    void HideGliderTutorial() { startedShowGlide = false; }
 
     /// Drives the glider's power gauge, on a HUD that has one.
     void UpdateGliderBar(PlayerState state, float timeRemaining);
@@ -168,12 +168,12 @@ private:
     void ShowLetters(const Notification& notification);
     Routine ShowQueuedNotifications();
 
-    std::deque<Notification> m_notifications;
+    std::deque<Notification> notificationQueue;
     RoutineHandle m_notificationCycle;
     RoutineHandle m_hidingPowerups;
-    WordRow m_lettersBack, m_lettersFront, m_pauseLetters;
-    float m_endTutorialTime = 2;
-    bool m_startedShowGlide = false;
+    WordRow lettersBack, lettersFront, PauselettersFront;
+    float endTutorialTime = 2;
+    bool startedShowGlide = false;
 };
 
 } // namespace tobbin

@@ -45,18 +45,18 @@ void MenuPlay::PowerupFill::ShowPowerup(float length, PowerUpType type) {
 
 void MenuPlay::PowerupFill::StartAnimation(float length, PowerUpType type) {
     m_active = true;
-    m_type = type;
-    m_baseTime = length;
-    m_curTime = 0;
+    currentPowerupType = type;
+    baseTime = length;
+    curTime = 0;
     PowerupFillImage->SetFillAmount(1);
     Holder->SetActive(true);
     ShowIcon();
 }
 
 void MenuPlay::PowerupFill::Advance(float seconds) {
-    m_curTime += seconds;
-    PowerupFillImage->SetFillAmount(1 - m_curTime / m_baseTime);
-    if (m_curTime >= m_baseTime) EndPowerup();
+    curTime += seconds;
+    PowerupFillImage->SetFillAmount(1 - curTime / baseTime);
+    if (curTime >= baseTime) EndPowerup();
 }
 
 void MenuPlay::PowerupFill::EndPowerup() {

@@ -18,23 +18,23 @@ void MenuPlay::DisplayLetterNotification() {
 }
 
 void MenuPlay::Notify(Notification notification) {
-    m_notifications.push_back(std::move(notification));
+    notificationQueue.push_back(std::move(notification));
     if (!m_notificationCycle) m_notificationCycle = StartRoutine(ShowQueuedNotifications());
 }
 
 void MenuPlay::ResetNotifications() {
     StopRoutine(std::exchange(m_notificationCycle, nullptr));
-    m_notifications.clear();
+    notificationQueue.clear();
     NotificationObject->SetActive(false);
 }
 
 Routine MenuPlay::ShowQueuedNotifications() {
     constexpr float SlideSeconds = 0.4f, SecondsDown = 6, SecondsBetween = 0.8f;
-    while (!m_notifications.empty()) {
-        NotificationTitle->SetText(m_notifications.front().Title);
-        NotificationDescription->SetText(m_notifications.front().Description);
-        ShowLetters(m_notifications.front());
-        m_notifications.pop_front();
+    while (!notificationQueue.empty()) {
+        NotificationTitle->SetText(notificationQueue.front().Title);
+        NotificationDescription->SetText(notificationQueue.front().Description);
+        ShowLetters(notificationQueue.front());
+        notificationQueue.pop_front();
 
         NotificationObject->SetLocalPosition(OrigNotificationPos);
         QVUtility::TweenPositionEaseInOut(NotificationObject, SlideSeconds, NotificationDropDownPos);
@@ -50,17 +50,17 @@ void MenuPlay::ShowLetters(const Notification& notification) {
     WoDFront->SetActive(isWord);
     SetShown(NotificationDescription, !isWord);
     if (!isWord) return;
-    m_lettersBack.Show(*WoDBack, LetterTemplate, notification.Word, 0, WoDBackColour, WoDBackColour);
-    m_lettersFront.Show(*WoDFront, LetterTemplate, notification.Word, notification.LettersFound, Color::White,
-                        Color::Clear);
+    lettersBack.Show(*WoDBack, LetterTemplate, notification.Word, 0, WoDBackColour, WoDBackColour);
+    lettersFront.Show(*WoDFront, LetterTemplate, notification.Word, notification.LettersFound, Color::White,
+                      Color::Clear);
 }
 
 void MenuPlay::PauseShowLetters() {
     PauseWoDBack->SetActive(DailyTaskManager::WordAvailable());
     if (!DailyTaskManager::WordAvailable()) return;
     const DailyTaskManager& hunt = *DailyTaskManager::Manager;
-    m_pauseLetters.Show(*PauseWoDFront, LetterTemplate, hunt.GetCurrentWord(), hunt.GetCurrentLetterIndex(),
-                        WoDFrontColour, WoDBackColour);
+    PauselettersFront.Show(*PauseWoDFront, LetterTemplate, hunt.GetCurrentWord(), hunt.GetCurrentLetterIndex(),
+                           WoDFrontColour, WoDBackColour);
 }
 
 } // namespace tobbin

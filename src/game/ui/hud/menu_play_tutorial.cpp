@@ -68,7 +68,7 @@ void MenuPlay::UpdateTutorial() {
     const CellPtr& cell = GameData::PlayerCurrentCell;
     if (!cell) return;
     RestoreTileName();
-    if (cell->CellType == enCellType::TutorialEnd && m_endTutorialTime > 0) return ShowTutorialEnd();
+    if (cell->CellType == enCellType::TutorialEnd && endTutorialTime > 0) return ShowTutorialEnd();
 
     const int variant = csMossaRun::Instance->TUTORIAL_SELECTION;
     const std::string_view tile = cell->TileName();
@@ -98,7 +98,7 @@ void MenuPlay::ShowTutorialEnd() {
     ShowTutorialPanel(true);
     csMossaRun::Instance->IsInvincible = false;
     tutorialText->SetText("Great Job!");
-    m_endTutorialTime -= Time::Delta();
+    endTutorialTime -= Time::Delta();
 }
 
 void MenuPlay::ShowTutorialPanel(bool shown, Ref<Object> arrow) {

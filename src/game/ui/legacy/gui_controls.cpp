@@ -21,12 +21,12 @@ GUIControl::GUIControl(const Rect& drawRect, QVScaleType scaleType, Vec2 anchor)
 }
 
 void GUIControl::OnUpdate(const Rect& drawRect, Vec2) {
-    m_updatedChildren = m_children.size();
-    for (std::size_t i = 0; i < m_updatedChildren; ++i) m_children[i]->OnUpdate(drawRect);
+    m_ChildrenCount = m_children.size();
+    for (std::size_t i = 0; i < m_ChildrenCount; ++i) m_children[i]->OnUpdate(drawRect);
 }
 
 void GUIControl::OnDraw(const Rect& drawRect) {
-    for (std::size_t i = 0; i < m_updatedChildren; ++i) m_children[i]->OnDraw(drawRect);
+    for (std::size_t i = 0; i < m_ChildrenCount; ++i) m_children[i]->OnDraw(drawRect);
 }
 
 void GUIControl::SetActive(bool active) {
@@ -50,7 +50,7 @@ void GUIControl::Place(const Rect& drawRect, Vec2 anchor) {
 }
 
 void GUIControl::PlaceIfMoved(const Rect& drawRect, Vec2 anchor) {
-    if (std::exchange(m_previousDrawRect, drawRect) != drawRect) Place(drawRect, anchor);
+    if (std::exchange(m_PreviousDrawRect, drawRect) != drawRect) Place(drawRect, anchor);
 }
 
 bool GUIControl::OverlapsSideways(const Rect& drawRect) const {
@@ -59,8 +59,8 @@ bool GUIControl::OverlapsSideways(const Rect& drawRect) const {
 
 GUIButtonControl::GUIButtonControl(GuiStyle style, std::string text, const Rect& drawRect, GUIButtonFunction onClick,
                                    QVScaleType scaleType, Vec2 anchor)
-    : GUIControl(drawRect, scaleType, anchor), m_onClick(std::move(onClick)), m_style(std::move(style)),
-      m_text(std::move(text)) {}
+    : GUIControl(drawRect, scaleType, anchor), m_ButtonFunction(std::move(onClick)), m_ButtonStyle(std::move(style)),
+      m_ButtonText(std::move(text)) {}
 
 void GUIButtonControl::OnUpdate(const Rect& drawRect, Vec2 anchor) {
     if (!Active()) return;
@@ -75,32 +75,32 @@ void GUIButtonControl::OnUpdate(const Rect& drawRect, Vec2 anchor) {
 
 void GUIButtonControl::Pulse() {
     constexpr float Smallest = 0.85f, ScalePerSecond = 0.3f;
-    const float target = m_pulseUp ? 1 : Smallest;
-    m_scale = MoveTowards(std::max(m_scale, Smallest), target, ScalePerSecond * Time::Delta());
-    if (m_scale == target) m_pulseUp = !m_pulseUp;
+    const float target = PulseUp ? 1 : Smallest;
+    m_CurrentScale = MoveTowards(std::max(m_CurrentScale, Smallest), target, ScalePerSecond * Time::Delta());
+    if (m_CurrentScale == target) PulseUp = !PulseUp;
 }
 
 void GUIButtonControl::Bounce() {
     constexpr float ScaleGravity = 0.4f, Rebound = -0.5f;
-    m_bounceVelocity += ScaleGravity;
-    m_scale = std::min(1.0f, m_scale + m_bounceVelocity * Time::Delta());
-    if (m_scale == 1) m_bounceVelocity *= Rebound;
+    m_BounceVelocity += ScaleGravity;
+    m_CurrentScale = std::min(1.0f, m_CurrentScale + m_BounceVelocity * Time::Delta());
+    if (m_CurrentScale == 1) m_BounceVelocity *= Rebound;
 }
 
 void GUIButtonControl::OnActivated() {
     if (!Animated || !Active() || Pulsing) return;
-    m_scale = 0;
-    m_bounceVelocity = 1;
+    m_CurrentScale = 0;
+    m_BounceVelocity = 1;
 }
 
 void GUIButtonControl::OnDraw(const Rect& drawRect) {
     if (Active()) {
-        const Vec2 size = m_DrawRectangle.Size() * m_scale;
+        const Vec2 size = m_DrawRectangle.Size() * m_CurrentScale;
         const Vec2 corner = m_DrawRectangle.Center() - size / 2.0f;
         const Rect scaled{corner.x, corner.y, size.x, size.y};
         const Vec2 mouse = Input::MousePosition();
         if (scaled.Contains({mouse.x, Screen::Size().y - mouse.y})) IsMouseOverLink = true;
-        if (Gui::Button(scaled, m_text, m_style) && m_onClick) m_onClick();
+        if (Gui::Button(scaled, m_ButtonText, m_ButtonStyle) && m_ButtonFunction) m_ButtonFunction();
     }
     GUIControl::OnDraw(drawRect);
 }
@@ -112,7 +112,7 @@ void GUILabelControl::OnUpdate(const Rect& drawRect, Vec2 anchor) {
 }
 
 void GUILabelControl::OnDraw(const Rect& drawRect) {
-    if (Active() && OverlapsSideways(drawRect)) Gui::Label(m_DrawRectangle, DrawText, m_style);
+    if (Active() && OverlapsSideways(drawRect)) Gui::Label(m_DrawRectangle, DrawText, m_DrawStyle);
     GUIControl::OnDraw(drawRect);
 }
 
@@ -156,9 +156,9 @@ void GUIScrollViewControl::Coast() {
     constexpr float DeadZone = 1, ScrollGravity = 40;
     const float y = ScrollPosition.y;
     ScrollPosition = {0, std::isnan(y) ? 0 : std::clamp(y, 0.0f, std::max(0.0f, Travel()))};
-    if (!m_isTouching) m_velocity = MoveTowards(m_velocity, 0, ScrollGravity * Time::Delta());
-    if (std::abs(m_velocity) <= DeadZone) m_velocity = 0;
-    ScrollPosition.y += m_velocity;
+    if (!m_IsTouching) m_CurrentScrollVelocity = MoveTowards(m_CurrentScrollVelocity, 0, ScrollGravity * Time::Delta());
+    if (std::abs(m_CurrentScrollVelocity) <= DeadZone) m_CurrentScrollVelocity = 0;
+    ScrollPosition.y += m_CurrentScrollVelocity;
 }
 
 void GUIScrollViewControl::OnDraw(const Rect& drawRect) {
@@ -168,20 +168,20 @@ void GUIScrollViewControl::OnDraw(const Rect& drawRect) {
 }
 
 void GUIScrollViewControl::OnTouchBegin(const Touch&) {
-    m_velocity = 0;
-    m_isTouching = true;
+    m_CurrentScrollVelocity = 0;
+    m_IsTouching = true;
 }
 
 void GUIScrollViewControl::OnTouchMoved(const Touch& touch) {
     constexpr float TouchMultiplier = 1.5f, MaxScrollAmount = 50;
     if (GameData::GameState != GameState::MenuStatistics) return;
-    m_isTouching = true;
-    m_velocity = std::clamp(touch.delta.y * TouchMultiplier, -MaxScrollAmount, MaxScrollAmount);
-    ScrollPosition.y += m_velocity;
+    m_IsTouching = true;
+    m_CurrentScrollVelocity = std::clamp(touch.delta.y * TouchMultiplier, -MaxScrollAmount, MaxScrollAmount);
+    ScrollPosition.y += m_CurrentScrollVelocity;
 }
 
 void GUIScrollViewControl::OnTouchEnded(const Touch&) {
-    if (GameData::GameState == GameState::MenuStatistics) m_isTouching = false;
+    if (GameData::GameState == GameState::MenuStatistics) m_IsTouching = false;
 }
 
 } // namespace tobbin

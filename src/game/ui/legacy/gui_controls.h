@@ -50,8 +50,8 @@ protected:
 
 private:
     std::vector<std::unique_ptr<GUIControl>> m_children;
-    std::size_t m_updatedChildren = 0; ///< A child is not drawn before its first update.
-    Rect m_previousDrawRect;
+    std::size_t m_ChildrenCount = 0; ///< A child is not drawn before its first update.
+    Rect m_PreviousDrawRect;
     bool m_active = true;
 };
 
@@ -67,7 +67,7 @@ public:
     void OnUpdate(const Rect& drawRect, Vec2 anchor) override;
     void OnDraw(const Rect& drawRect) override;
     void OnActivated() override;
-    float CurrentScale() const { return m_scale; }
+    float CurrentScale() const { return m_CurrentScale; }
 
     bool Animated = true, Pulsing = false;
 
@@ -75,11 +75,11 @@ private:
     void Pulse();
     void Bounce();
 
-    GUIButtonFunction m_onClick;
-    GuiStyle m_style;
-    std::string m_text;
-    float m_scale = 1, m_bounceVelocity = 1;
-    bool m_pulseUp = false;
+    GUIButtonFunction m_ButtonFunction;
+    GuiStyle m_ButtonStyle;
+    std::string m_ButtonText;
+    float m_CurrentScale = 1, m_BounceVelocity = 1;
+    bool PulseUp = false;
 };
 
 class GUILabelControl : public GUIControl {
@@ -87,7 +87,7 @@ public:
     using GUIControl::OnUpdate;
 
     GUILabelControl(std::string text, const Rect& drawRect, GuiStyle style, QVScaleType scaleType)
-        : GUIControl(drawRect, scaleType), DrawText(std::move(text)), m_style(std::move(style)) {}
+        : GUIControl(drawRect, scaleType), DrawText(std::move(text)), m_DrawStyle(std::move(style)) {}
 
     void OnUpdate(const Rect& drawRect, Vec2 anchor) override;
     void OnDraw(const Rect& drawRect) override;
@@ -95,7 +95,7 @@ public:
     std::string DrawText;
 
 private:
-    GuiStyle m_style;
+    GuiStyle m_DrawStyle;
 };
 
 /// Draws nothing but its children.
@@ -146,8 +146,8 @@ private:
     void OnTouchMoved(const Touch& touch);
     void OnTouchEnded(const Touch& touch);
 
-    bool m_isTouching = false;
-    float m_velocity = 0; ///< Pixels a frame.
+    bool m_IsTouching = false;
+    float m_CurrentScrollVelocity = 0; ///< Pixels a frame.
 };
 
 } // namespace tobbin

@@ -28,10 +28,6 @@ namespace {
 constexpr std::string_view ScreenName = "Menu Death";
 constexpr std::string_view DoubleCoinsQuestion = "Would you like to watch a video to double your coins for this run?";
 
-NMenuManager& Menus() {
-    return *NMenuManager::Manager;
-}
-
 void ReportClick(std::string_view button) {
     Analytics::LogEvent("DeathMenuButtons", "ButtonClicked", button);
 }
@@ -43,13 +39,13 @@ void MenuDeath::OnBackButtonPressed() {
         // Through its button, which may hand over a chest.
         const Ref<Object> okay = MessageBox::instance->OkayBttn;
         if (okay->IsActiveSelf()) okay->Get<ui::Button>()->onClick();
-    } else if (!Menus().CloseBoardPopup()) {
+    } else if (!NMenuManager::Manager->CloseBoardPopup()) {
         HomeButtonOnClick(false);
     }
 }
 
 void MenuDeath::HomeButtonOnClick(bool buttonClicked) {
-    NMenuManager& menus = Menus();
+    NMenuManager& menus = *NMenuManager::Manager;
     if (menus.m_MenuResurrection->LoadingAd->IsActiveSelf()) return;
     if (!buttonClicked && (PlayMask->IsActiveSelf() || HomeOnlyMask->IsActiveSelf())) return;
     if (menus.CloseOptions()) return;
@@ -82,7 +78,7 @@ void MenuDeath::PlayButtonOnClick() {
 void MenuDeath::RunAgain() {
     Analytics::LogEvent("run_started");
     AudioManager::Manager->PlaySound(GameAudioController::Instance->MenuBongoTry);
-    NMenuManager& menus = Menus();
+    NMenuManager& menus = *NMenuManager::Manager;
     menus.PopMenu(false);
     menus.RestartGame();
     menus.DisplayPlayMenu();
@@ -93,7 +89,7 @@ void MenuDeath::RunAgain() {
 
 void MenuDeath::VisitCharacterSelect() {
     GameAudioController::PlayMenuForward();
-    NMenuManager& menus = Menus();
+    NMenuManager& menus = *NMenuManager::Manager;
     menus.PopMenu(false);
     menus.m_MenuCharacterSelect->ShowInbetweenRunLower();
     menus.DisplayCharacterSelect();
@@ -121,44 +117,44 @@ void MenuDeath::BuildButtonOnClick() {
     ReportClick("Houses");
     HomeButtonOnClick(false);
     GameAudioController::PlayMenuForward();
-    Menus().DisplayUpgrades();
+    NMenuManager::Manager->DisplayUpgrades();
 }
 
 void MenuDeath::CharactersButton_OnClick() {
     ReportClick("CharacterSelect");
     HomeButtonOnClick(false);
     GameAudioController::PlayMenuForward();
-    Menus().DisplayCharacterSelect();
+    NMenuManager::Manager->DisplayCharacterSelect();
 }
 
 void MenuDeath::ShowDailSpin() {
-    Menus().m_MenuWheelSpin->fromDeath = true;
-    Menus().DisplayMenuWheelSpin();
+    NMenuManager::Manager->m_MenuWheelSpin->fromDeath = true;
+    NMenuManager::Manager->DisplayMenuWheelSpin();
 }
 
 void MenuDeath::ShopButtonOnClick() {
-    Menus().DisplayShopMenu(NMenuManager::neither, ScreenName);
+    NMenuManager::Manager->DisplayShopMenu(NMenuManager::neither, ScreenName);
 }
 
 void MenuDeath::CoinsOnClick() {
-    Menus().DisplayShopMenu(NMenuManager::coin, ScreenName);
+    NMenuManager::Manager->DisplayShopMenu(NMenuManager::coin, ScreenName);
 }
 
 void MenuDeath::GemsOnClick() {
-    Menus().DisplayShopMenu(NMenuManager::gem, ScreenName);
+    NMenuManager::Manager->DisplayShopMenu(NMenuManager::gem, ScreenName);
 }
 
 void MenuDeath::GoToShop() {
     GameAudioController::PlayMenuBack();
-    Menus().EndGame();
-    Menus().PopMenu();
-    Menus().m_MenuMain2->Hide();
+    NMenuManager::Manager->EndGame();
+    NMenuManager::Manager->PopMenu();
+    NMenuManager::Manager->m_MenuMain2->Hide();
     GemsOnClick();
 }
 
 void MenuDeath::MoreCoinsButtonOnClick() {
     GameAudioController::PlayMenuForward();
-    Menus().DisplayGetJarMenu();
+    NMenuManager::Manager->DisplayGetJarMenu();
 }
 
 void MenuDeath::FreeCoins() {

@@ -86,9 +86,9 @@ void MenuDeath::StopTally() {
 }
 
 Routine MenuDeath::AnimatedHide(std::function<void()> finishAction) {
-    constexpr float SlideSeconds = 0.4f, Offset = 30;
-    SlideToHeight(*MainPanelParent, Offset, SlideSeconds);
-    SlideToHeight(*ButtonPanel, -Offset, SlideSeconds);
+    constexpr float SlideSeconds = 0.4f, Main_Panel_Y_Offset = 30, Button_Panel_Y_Offset = -30;
+    SlideToHeight(*MainPanelParent, Main_Panel_Y_Offset, SlideSeconds);
+    SlideToHeight(*ButtonPanel, Button_Panel_Y_Offset, SlideSeconds);
     co_await Seconds(SlideSeconds);
     finishAction();
 }

@@ -64,9 +64,9 @@ void MenuResurrection::Show() {
     GamePlayer::m_GamePlayer->dead = false;
     GameAudioController::PlayGameOverTimer();
 
-    m_resurrectionCost = RevivePrice(GameData::BoughtResurrectionsThisRun);
-    GemsCostText->SetText(FormatN0(m_resurrectionCost));
-    ButtonSaveMe->SetInteractable(GameData::CurrencyThree >= m_resurrectionCost);
+    resurrectionCost = RevivePrice(GameData::BoughtResurrectionsThisRun);
+    GemsCostText->SetText(FormatN0(resurrectionCost));
+    ButtonSaveMe->SetInteractable(GameData::CurrencyThree >= resurrectionCost);
     m_Showing = true;
 
     if (PlayerData::TimesDied == RemoteConfig::GetInt("FirstAdDeath")) {
@@ -89,9 +89,9 @@ Routine MenuResurrection::Countdown() {
     co_await Seconds(EntranceSeconds);
     m_Animating = false;
 
-    for (m_timeInCountdown = 0; m_timeInCountdown < TIME_ALLOWED;) {
-        if (!IsCountdownHeld()) m_timeInCountdown += Time::Delta();
-        TimerFill->SetFillAmount(1.01f - m_timeInCountdown / TIME_ALLOWED);
+    for (timeInCountdown = 0; timeInCountdown < TIME_ALLOWED;) {
+        if (!IsCountdownHeld()) timeInCountdown += Time::Delta();
+        TimerFill->SetFillAmount(1.01f - timeInCountdown / TIME_ALLOWED);
         co_await NextFrame();
     }
     if (m_Showing) BackButtonOnClick();
@@ -102,22 +102,22 @@ void MenuResurrection::OnBackButtonPressed() {
 }
 
 void MenuResurrection::TapToSkipOnClick() {
-    if (!LoadingAd->IsActiveSelf()) m_timeInCountdown = TIME_ALLOWED;
+    if (!LoadingAd->IsActiveSelf()) timeInCountdown = TIME_ALLOWED;
 }
 
 void MenuResurrection::ButtonSaveMeOnClick() {
-    if (GameData::CurrencyThree >= m_resurrectionCost) StartRoutine(PayWithKeys());
+    if (GameData::CurrencyThree >= resurrectionCost) StartRoutine(PayWithKeys());
 }
 
 Routine MenuResurrection::PayWithKeys() {
     GameData::CurrencyThree = PlayerData::CurrencyThree;
     co_await Seconds(PayDelaySeconds);
     while (QVMsgBox::IsShowingDialog()) co_await NextFrame();
-    if (!m_Showing || !Wallet::TryPay(Currency::Keys, m_resurrectionCost)) co_return;
+    if (!m_Showing || !Wallet::TryPay(Currency::Keys, resurrectionCost)) co_return;
 
-    Analytics::LogEvent("revive", "reason", fmt::format("keys_{}", m_resurrectionCost));
+    Analytics::LogEvent("revive", "reason", fmt::format("keys_{}", resurrectionCost));
     ++GameData::BoughtResurrectionsThisRun;
-    Analytics::SpendCurrency("Keys", "revive_keys", m_resurrectionCost);
+    Analytics::SpendCurrency("Keys", "revive_keys", resurrectionCost);
     HandOver();
     LogTiles();
 }

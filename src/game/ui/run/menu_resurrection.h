@@ -49,8 +49,8 @@ private:
     void DisableLoadAdPanel(); ///< Trades the offer for `LoadingAd`, and opens the advert over it.
 
     RoutineHandle m_countdown, m_cameraBlock;
-    int m_resurrectionCost = 1;
-    float m_timeInCountdown = 0;
+    int resurrectionCost = 1;
+    float timeInCountdown = 0;
     bool m_Showing = false;   ///< The offer is open.
     bool m_Animating = false; ///< The offer has only just opened, and cannot be declined yet.
 };

@@ -7,27 +7,28 @@ namespace tobbin {
 void AutoScroll::Start() {
     SetFraction(0);
     scrollView->onDrag.Add(this, [this](const ui::Pointer&) { ScrollView_OnScroll(); });
-    m_lastScrollTime = Time::Now();
+    timeSinceScroll = Time::Now();
 }
 
 void AutoScroll::ScrollView_OnScroll() {
-    m_lastScrollTime = Time::Now();
-    m_progress = 1;
+    timeSinceScroll = Time::Now();
+    scrollTime = 1;
 }
 
 void AutoScroll::Update() {
-    if (Time::Now() - m_lastScrollTime >= TimeBetweenScrolls) {
-        m_lastScrollTime = Time::Now();
-        m_from = Fraction();
-        m_progress = 0;
-        CurrentScrollSection += m_direction;
-        if (CurrentScrollSection == NumberOfScrollSections) m_direction = -1;
-        if (CurrentScrollSection == 0) m_direction = 1;
+    if (Time::Now() - timeSinceScroll >= TimeBetweenScrolls) {
+        timeSinceScroll = Time::Now();
+        prevScrollSection = Fraction();
+        scrollTime = 0;
+        CurrentScrollSection += scrollPlus;
+        if (CurrentScrollSection == NumberOfScrollSections) scrollPlus = -1;
+        if (CurrentScrollSection == 0) scrollPlus = 1;
     }
-    if (m_progress >= 1) return;
-    m_progress += Time::Delta() / TimeToScroll;
-    SetFraction(Lerp(m_from, static_cast<float>(CurrentScrollSection) / static_cast<float>(NumberOfScrollSections),
-                     m_progress));
+    if (scrollTime >= 1) return;
+    scrollTime += Time::Delta() / TimeToScroll;
+    SetFraction(Lerp(prevScrollSection,
+                     static_cast<float>(CurrentScrollSection) / static_cast<float>(NumberOfScrollSections),
+                     scrollTime));
 }
 
 float AutoScroll::Fraction() const {

@@ -24,10 +24,10 @@ private:
     float Fraction() const;
     void SetFraction(float fraction);
 
-    int m_direction = 1;
-    float m_lastScrollTime = 0;
-    float m_from = 0;
-    float m_progress = 1; ///< Of the move under way.
+    int scrollPlus = 1;
+    float timeSinceScroll = 0;
+    float prevScrollSection = 0;
+    float scrollTime = 1; ///< Of the move under way.
 };
 
 } // namespace tobbin

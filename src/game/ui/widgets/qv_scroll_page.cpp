@@ -31,11 +31,11 @@ float WorldXAt(Vec2 pixel, Vec3 point) {
 } // namespace
 
 void QVScrollPage::OnEnable() {
-    m_enabledAt = Time::Now();
+    onEnableTime = Time::Now();
 }
 
 void QVScrollPage::LayOut() {
-    if (std::exchange(m_laidOut, true)) return;
+    if (std::exchange(hasStarted, true)) return;
     float x = 0;
     for (const Ref<Object>& page : selectableObjects) page->SetLocalPosition({std::exchange(x, x + objSpacing), 0, 0});
 }
@@ -44,18 +44,19 @@ void QVScrollPage::Update() {
     constexpr float SettleSeconds = 0.2f; // Lets the touch that opened it pass.
     if (selectableObjects.empty()) return;
     LayOut();
-    if (!EnableScroll || Time::Now() - m_enabledAt < SettleSeconds) return;
+    if (!EnableScroll || Time::Now() - onEnableTime < SettleSeconds) return;
 
     if (!Input::Touches().empty()) {
         FollowTouch(Input::Touches().front().position);
     } else if (m_drag) {
         EndTouch();
     }
-    if (m_coasting) Coast();
-    if (!m_drag && !m_coasting) AdvanceSnap();
+    if (autoScrollActive) Coast();
+    if (!m_drag && !autoScrollActive) AdvanceSnap();
 
     const int nearest = NearestPage();
-    if (std::exchange(m_nearest, nearest) != nearest) NearestObjectChanged(*selectableObjects[nearest], nearest);
+    if (std::exchange(previousClosestObj, nearest) != nearest)
+        NearestObjectChanged(*selectableObjects[nearest], nearest);
 }
 
 void QVScrollPage::FollowTouch(Vec2 pixel) {
@@ -66,24 +67,24 @@ void QVScrollPage::FollowTouch(Vec2 pixel) {
         m_drag = Drag{onRegion, false, Time::Now(), X(), fingerX, fingerX, pixel};
     }
     Drag& drag = *m_drag;
-    if (!drag.accepted) return;
-    m_coasting = false;
-    m_speed = std::clamp(fingerX - std::exchange(drag.lastX, fingerX), -MaxSpeed, MaxSpeed);
+    if (!drag.touchAccepted) return;
+    autoScrollActive = false;
+    lastSwipeSpeed = std::clamp(fingerX - std::exchange(drag.lastX, fingerX), -MaxSpeed, MaxSpeed);
     drag.lastPixel = pixel;
-    drag.scrolled |=
-        std::abs(fingerX - drag.originX) >= distanceToScroll || Time::Now() - drag.startTime >= timeToScroll;
-    if (!drag.scrolled) return;
+    drag.touchHasScrolled |=
+        std::abs(fingerX - drag.originX) >= distanceToScroll || Time::Now() - drag.touchTimeBegun >= timeToScroll;
+    if (!drag.touchHasScrolled) return;
 
     // Past either end it follows only half as far.
-    const float x = drag.startX + fingerX - drag.originX;
+    const float x = drag.previousLayerXPos + fingerX - drag.originX;
     SetX((x + std::clamp(x, LastPageX(), XThatShows(0))) / 2);
 }
 
 void QVScrollPage::EndTouch() {
     const Drag drag = std::exchange(m_drag, std::nullopt).value_or(Drag{});
-    if (!drag.accepted) return;
-    m_coasting = drag.scrolled;
-    if (drag.scrolled) return;
+    if (!drag.touchAccepted) return;
+    autoScrollActive = drag.touchHasScrolled;
+    if (drag.touchHasScrolled) return;
 
     SnapTo(NearestPage()); // The tap may have stopped it between two pages.
     for (const Ref<Object>& object : ObjectsUnder(drag.lastPixel)) {
@@ -94,32 +95,33 @@ void QVScrollPage::EndTouch() {
 }
 
 void QVScrollPage::Coast() {
-    SetX(X() + m_speed);
-    m_speed = MoveTowards(m_speed, 0, swipeResistance * Time::Delta());
-    const bool pastEnd = m_speed >= 0 ? X() > XThatShows(0) + maxOverScroll : X() < LastPageX() - maxOverScroll;
-    if (pastEnd || std::abs(m_speed) <= speedBeforeSnap) SnapTo(NearestPage());
+    SetX(X() + lastSwipeSpeed);
+    lastSwipeSpeed = MoveTowards(lastSwipeSpeed, 0, swipeResistance * Time::Delta());
+    const bool pastEnd = lastSwipeSpeed >= 0 ? X() > XThatShows(0) + maxOverScroll : X() < LastPageX() - maxOverScroll;
+    if (pastEnd || std::abs(lastSwipeSpeed) <= speedBeforeSnap) SnapTo(NearestPage());
 }
 
 void QVScrollPage::SnapTo(int index) {
-    m_coasting = false;
-    m_snapFrom = X();
-    m_snapTo = XThatShows(index);
-    m_snapTime = 0;
+    autoScrollActive = false;
+    animationOriginXPosition = X();
+    targetXPosition = XThatShows(index);
+    animateTimePlayed = 0;
 }
 
 void QVScrollPage::AdvanceSnap() {
-    if (m_snapTime >= animationTime) return;
-    m_snapTime += Time::Delta();
-    SetX(Lerp(m_snapFrom, m_snapTo, std::sin(Clamp01(m_snapTime / animationTime) * Pi / 2)));
+    if (animateTimePlayed >= animationTime) return;
+    animateTimePlayed += Time::Delta();
+    SetX(
+        Lerp(animationOriginXPosition, targetXPosition, std::sin(Clamp01(animateTimePlayed / animationTime) * Pi / 2)));
 }
 
 void QVScrollPage::MoveToIndex(int index, bool animated) {
     LayOut();
-    if (m_drag) m_drag->accepted = false;
+    if (m_drag) m_drag->touchAccepted = false;
     SnapTo(index);
     if (animated) return;
-    SetX(m_snapTo);
-    m_snapTime = Infinity;
+    SetX(targetXPosition);
+    animateTimePlayed = Infinity;
 }
 
 int QVScrollPage::NearestPage() const {

@@ -35,8 +35,8 @@ protected:
 
 private:
     struct Drag {
-        bool accepted = false, scrolled = false;
-        float startTime = 0, startX = 0;
+        bool touchAccepted = false, touchHasScrolled = false;
+        float touchTimeBegun = 0, previousLayerXPos = 0;
         float originX = 0, lastX = 0; ///< Of the finger.
         Vec2 lastPixel;
     };
@@ -54,12 +54,12 @@ private:
     void SetX(float x);
 
     std::optional<Drag> m_drag;
-    bool m_laidOut = false;
-    bool m_coasting = false;
-    float m_speed = 0;
-    float m_snapFrom = 0, m_snapTo = 0, m_snapTime = Infinity;
-    float m_enabledAt = 0;
-    int m_nearest = 0;
+    bool hasStarted = false;
+    bool autoScrollActive = false;
+    float lastSwipeSpeed = 0;
+    float animationOriginXPosition = 0, targetXPosition = 0, animateTimePlayed = Infinity;
+    float onEnableTime = 0;
+    int previousClosestObj = 0;
 };
 
 } // namespace tobbin

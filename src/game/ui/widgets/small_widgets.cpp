@@ -51,9 +51,9 @@ void UIScaleManager::Start() {
 
 void GridFit::Update() {
     const int activeElements = CountActive<ui::LayoutElement>(*grid);
-    if (rectTransform->Size() == m_size && activeElements == m_activeElements) return;
+    if (rectTransform->Size() == m_size && activeElements == gridActiveChildren) return;
     m_size = rectTransform->Size();
-    m_activeElements = activeElements;
+    gridActiveChildren = activeElements;
 
     using enum ui::GridLayout::Constraint;
     if (grid->constraint == Flexible) return;
@@ -63,7 +63,7 @@ void GridFit::Update() {
 
 Vec2 GridFit::CellSizeForRows() const {
     const auto rows = static_cast<float>(grid->constraintCount);
-    const float columns = LinesNeeded(m_activeElements, rows);
+    const float columns = LinesNeeded(gridActiveChildren, rows);
     return Vec2(std::min((m_size.x - (columns - 1) * grid->spacing.x) / columns, (m_size.y - grid->spacing.y) / rows));
 }
 

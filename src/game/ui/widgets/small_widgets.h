@@ -45,7 +45,7 @@ private:
     Vec2 CellSizeForRows() const;
     Vec2 CellSizeForColumns() const;
 
-    int m_activeElements = 0;
+    int gridActiveChildren = 0;
     Vec2 m_size;
 };
 
