@@ -60,7 +60,7 @@ void LookAround() {
 void ApplyLines(const std::string& command, const std::string& input) {
     std::istringstream lines(input);
     for (std::string line; std::getline(lines, line);) {
-        std::istringstream script(command + " " + line);
+        std::istringstream script(fmt::format("{} {}", command, line));
         try {
             Runner().Run(script, "input");
         } catch (const playtest::BadScript&) {
@@ -81,10 +81,16 @@ void WriteTrackFile(const std::string& name, const std::string& text) {
     Files::Write("assets/JSON/LevelData/" + name + ".json", text);
 }
 
+std::string ReadSample(std::string_view target) {
+    const auto text = Files::Read(fmt::format("{}/{}/sample.json", TOBBIN_SEED_FOLDER, target));
+    if (!text) throw std::runtime_error(fmt::format("There is no sample of {}", target));
+    return *text;
+}
+
 /// The shipped track would take most of each input's time to load.
 void UseShortTrack() {
-    WriteTrackFile("ServerData_Tiles", Files::Read(TOBBIN_SEED_FOLDER "/tiles/sample.json").value());
-    WriteTrackFile("ServerData_Segments", Files::Read(TOBBIN_SEED_FOLDER "/segments/sample.json").value());
+    WriteTrackFile("ServerData_Tiles", ReadSample("tiles"));
+    WriteTrackFile("ServerData_Segments", ReadSample("segments"));
 }
 
 void FeedTrackFile(const std::string& name, const std::string& input) {

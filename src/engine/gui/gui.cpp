@@ -93,9 +93,10 @@ void DrawPlate(const Rect& rect, std::string_view text, const GuiStyle& style, I
 } // namespace
 
 void Gui::Label(const Rect& rect, std::string_view text, const GuiStyle& style) {
-    if (text.empty()) return;
+    const Session* session = Current().get();
+    if (!session || text.empty()) return;
     const float size = style.fontSize > 0 ? style.fontSize : TextSize;
-    const ImFont* font = size > TextSize ? Current()->largeFont : Current()->plainFont;
+    const ImFont* font = size > TextSize ? session->largeFont : session->plainFont;
     const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, rect.width, text.begin(), text.end());
     const Vec2 slack = (rect.Size() - Vec2(extent.x, extent.y)) * style.alignment;
     Canvas().AddText(font, size, OnScreen({rect.x + slack.x, rect.y + slack.y}).Min, ToImGui(style.textColor),
