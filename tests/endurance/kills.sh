@@ -6,45 +6,66 @@ kills=$2
 RANDOM=$3
 
 now_us() { echo "${EPOCHREALTIME/[.,]/}"; }
-sleep_up_to_us() { sleep "$(((RANDOM << 15 | RANDOM) % $1))e-6"; }
+
+# Spins, since a purchase can be over before `sleep` has even started.
+wait_up_to_us() {
+    local until=$((${EPOCHREALTIME/[.,]/} + (RANDOM << 15 | RANDOM) % $1))
+    while ((${EPOCHREALTIME/[.,]/} < until)); do :; done
+}
 
 start_game() {
     reset_saves
-    "$playtest" --data "$saves" "$work/script" >"$work/answers" 2>>"$work/log" &
+    "$playtest" --data "$saves" - <"$work/commands" >"$work/answers" 2>>"$work/log" &
     game=$!
-    exec {answers}<"$work/answers"
+    exec {commands}>"$work/commands" {answers}<"$work/answers"
+    heard=0
 }
 
-# Adds the answers that were still unread to `heard`.
+# The game is given one stage at a time, so that it cannot run past the one in which it is to be killed.
+begin_stage() { printf '%s' "${stages[$1]}" >&$commands; }
+
+finish_stage() {
+    read -r -u $answers || fail "The game stopped answering"
+    heard=$((heard + 1))
+}
+
+# Adds the answer that was still unread, if any, to `heard`.
 kill_game() {
     kill -KILL $game || fail "The game ended by itself"
     { wait $game || true; } 2>/dev/null
     heard=$((heard + $(wc -l <&$answers)))
-    exec {answers}<&-
-}
-
-hear() {
-    for ((heard = 0; heard < $1; heard++)); do read -r -u $answers || fail "The game stopped answering"; done
+    exec {commands}>&- {answers}<&-
 }
 
 record_undisturbed_trip
-{ trip && echo "wait 100000"; } >"$work/script"
-mkfifo "$work/answers"
+mkfifo "$work/commands" "$work/answers"
 
-# How long this machine takes from each answer to the next.
+# Stage 0 starts the game, and each later one makes a purchase. Each ends with a query.
+stage=0
+while read -r line; do
+    stages[stage]+=$line$'\n'
+    [[ $line != get* ]] || stage=$((stage + 1))
+done < <(trip)
+
+# How long this machine takes over each stage.
 start_game
 for ((stage = 0; stage <= purchases; stage++)); do
     started=$(now_us)
-    hear 1
+    begin_stage $stage
+    finish_stage
     stage_us[stage]=$(($(now_us) - started + 1))
 done
 kill_game
 
 for ((round = 1; round <= kills; round++)); do
-    stage=$((RANDOM % (purchases + 1)))
+    fatal_stage=$((RANDOM % (purchases + 1)))
     start_game
-    hear $stage
-    sleep_up_to_us "${stage_us[stage]}"
+    for ((stage = 0; stage < fatal_stage; stage++)); do
+        begin_stage $stage
+        finish_stage
+    done
+    begin_stage $fatal_stage
+    wait_up_to_us $((stage_us[fatal_stage] * 5 / 4))
     kill_game
     check_saves "Kill $round" $((heard - 1))
     tally[kept]=$((${tally[kept]:-0} + 1))
