@@ -4,6 +4,7 @@
 #include "engine/render/renderer.h"
 #include "engine/routine/routines.h"
 #include "engine/scene/scenes.h"
+#include "tools/playtest/rounded.h"
 
 #include <nlohmann/json.hpp>
 #include <unistd.h>
@@ -14,10 +15,6 @@
 namespace tobbin::playtest {
 
 namespace {
-
-double Rounded(double value) {
-    return std::round(value * 1000) / 1000;
-}
 
 double ResidentMegabytes() {
     double totalPages = 0, residentPages = 0;

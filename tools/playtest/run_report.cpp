@@ -3,6 +3,7 @@
 #include "game/control/game_data.h"
 #include "game/player/game_player.h"
 #include "game/player/run_context.h"
+#include "tools/playtest/rounded.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,10 +18,6 @@ constexpr std::string_view PlayerStates[] = {"Dead",        "Running",         "
                                              "DeathRocket", "BoostHelicopter", "BoostHelicopterStart",
                                              "Grinding",    "SuperBoost",      "TunnelBoost",
                                              "Idle",        "GrindJump"};
-
-double Rounded(float value) {
-    return std::round(static_cast<double>(value) * 1000) / 1000;
-}
 
 } // namespace
 

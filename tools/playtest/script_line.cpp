@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <cmath>
 
 namespace tobbin::playtest {
 
@@ -48,7 +49,16 @@ std::string ScriptLine::Text() {
 }
 
 double ScriptLine::Number() {
-    return Parse<double>(Text());
+    const std::string word = Text();
+    const auto number = Parse<double>(word);
+    if (!std::isfinite(number)) throw BadScript("expected a finite number, not " + word);
+    return number;
+}
+
+double ScriptLine::Seconds() {
+    const double seconds = Number();
+    if (seconds < 0) throw BadScript("a time cannot be negative");
+    return seconds;
 }
 
 int ScriptLine::Integer() {

@@ -27,6 +27,7 @@ public:
     /// A bare word or a JSON string.
     std::string Text();
     double Number();
+    double Seconds();
     double NumberOr(double fallback) { return AtEnd() ? fallback : Number(); }
     int Integer();
     bool OnOrOff();

@@ -112,7 +112,7 @@ std::span<const ScriptRunner::Command> ScriptRunner::Commands() {
         {"advance", false, [](Self, Line line) { Clock::Advance(TimeSpan::FromHours(line.Number())); }},
         {"boot", false, [](Self self, Line) { self.m_driver.Boot(self.m_options.editor); }},
 
-        {"wait", true, [](Self self, Line line) { self.m_driver.Wait(line.Number()); }},
+        {"wait", true, [](Self self, Line line) { self.m_driver.Wait(line.Seconds()); }},
         {"frames", true, [](Self self, Line line) { self.m_driver.Step(line.Integer()); }},
         {"until", true, [](Self self, Line line) {
             const Condition condition = ReadCondition(line);
@@ -143,7 +143,7 @@ std::span<const ScriptRunner::Command> ScriptRunner::Commands() {
             self.m_driver.Step();
         }},
         {"focus", true, [](Self, Line line) { Engine::SetPaused(!line.OnOrOff()); }},
-        {"monkey", true, [](Self self, Line line) { self.m_monkey.Play(self.m_driver, line.Number()); }},
+        {"monkey", true, [](Self self, Line line) { self.m_monkey.Play(self.m_driver, line.Seconds()); }},
 
         {"screen", true, [](Self, Line) { Print(DescribeScreen()); }},
         {"events", false, [](Self self, Line) { PrintAndForget(self.m_events); }},
@@ -151,7 +151,7 @@ std::span<const ScriptRunner::Command> ScriptRunner::Commands() {
         {"addresses", false, [](Self self, Line) { PrintAndForget(self.m_addresses); }},
         {"shot", true, [](Self self, Line line) { self.m_driver.Shot(line.Text()); }},
         {"bench", true, [](Self self, Line line) {
-            const double seconds = line.Number();
+            const double seconds = line.Seconds();
             const bool draw = !line.AtEnd();
             if (draw && line.Text() != "draw") throw BadScript("only \"draw\" may follow the seconds");
             Print(Bench(self.m_driver, seconds, draw));
