@@ -76,6 +76,12 @@ void RequireAssets() {
     }
 }
 
+void ShowIcon(Window& window) {
+    constexpr int Side = 128;
+    const auto svg = Assets::Read("icons/mascot.svg");
+    if (auto icon = svg ? RasteriseSvg(*svg, Side, Side) : std::nullopt) window.SetIcon(std::move(*icon));
+}
+
 /// Sleeps away what is left of the frame. With vsync it wakes a little early and leaves the last moment to the display.
 void KeepToFrameRate(SteadyClock::time_point frameStart, const Window& window) {
     const bool displayKeepsPace = window.SyncRate() > 0 && window.SyncRate() <= Screen::TargetFrameRate;
@@ -104,6 +110,7 @@ void RunLoop(Window& window) {
 void Play(const Options& options) {
     RequireAssets();
     Window window(ChooseWindow(options));
+    ShowIcon(window);
     if (!Platform::StartupNotice().empty()) window.ShowNotice(Platform::StartupNotice());
 
     Engine::Start();

@@ -204,6 +204,13 @@ void Window::SetKeepAwake(bool keepAwake) {
     keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
+void Window::SetIcon(Bitmap icon) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                              icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(m_state->window, surface);
+    SDL_FreeSurface(surface);
+}
+
 void Window::ShowNotice(const std::string& text) {
     Log::Warning("{}", text);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, SDL_GetWindowTitle(m_state->window), text.c_str(),

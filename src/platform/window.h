@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/bitmap.h"
 #include "platform/input_event.h"
 
 #include <memory>
@@ -48,6 +49,7 @@ public:
     /// In hertz; 0 when Present does not wait for the display.
     int SyncRate() const;
     void SetKeepAwake(bool keepAwake);
+    void SetIcon(Bitmap icon);
 
     /// Tells the player something and waits until it is dismissed.
     void ShowNotice(const std::string& text);
