@@ -133,7 +133,7 @@ void AddAnnouncements(Widget panel, MenuPlay& hud) {
     const Widget chest = AddGroup(panel, "NewChestCollected", {190, 160}).At(Anchor::Bottom, 0, 16).PopIn().Hidden();
     AddRays(chest, 260).At(0, 22);
     AddIcon(chest, "chest", 116).At(0, 22).Pulse();
-    AddLabel(chest, "Caption", "NEW CHEST!", font::Caption, 190).At(0, -56);
+    AddLabel(chest, "Caption", "NEW CHEST!", font::Caption.Sized(26), 156).At(0, -56);
     hud.NewChestCollected = chest;
     hud.ResumeCountdownLabel = AddLabel(panel, "ResumeCountdownLabel", "3", font::Hero.Sized(170)).At(0, 90).Hidden();
 }
