@@ -27,7 +27,7 @@ public:
     static Reachability InternetReachability();
     static bool IsOnline() { return InternetReachability() != Reachability::NotReachable; }
 
-    /// The game's version, such as "2.0.0".
+    /// The game's version, such as "1.0.0".
     static std::string_view AppVersion();
 };
 

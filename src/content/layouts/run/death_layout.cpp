@@ -212,7 +212,7 @@ void AddTutorialMasks(Widget panel, Widget buttons, MenuDeath& death) {
     death.DeathScreenChestMask = chestsMask;
 
     death.DeathMask = addHint(buttons, "house", "Head home and build your house!").Named("DeathMask").Hidden();
-    death.ChestMask = addHint(buttons, "chest", "Your first chest is waiting!").Named("ChestMask").Hidden();
+    death.ChestMask = addHint(buttons, "chest", "Go and see your chests!").Named("ChestMask").Hidden();
 }
 
 } // namespace
