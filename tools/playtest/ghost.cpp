@@ -112,7 +112,7 @@ void Ghost::KeepToLane(bool isOverRail) {
 void Ghost::FollowRail(const TrackView& track) {
     m_slide = 0;
     if (!m_onGround) return;
-    for (const Vec3& offset : {PlayerRay::RailNear, PlayerRay::RailFar}) {
+    for (const Vec3& offset : {PLAYER_RAY_OFFSET_GRIND, PLAYER_RAY_OFFSET_GRIND2}) {
         const Vec3 origin = Vec3(m_x, m_y, track.ZAt(m_step)) + offset;
         const auto rail = track.Cast(m_step, origin, Axis::Right, TrackMask::Rails);
         if (!rail) continue;
@@ -127,8 +127,8 @@ bool Ghost::BumpsWall(const TrackView& track, float margin) const {
     const Vec3 at{m_x, m_y, track.ZAt(m_step)};
     const Vec3 side = m_lane + m_railOffset < m_x ? Axis::Left : Axis::Right;
     if (m_x == m_lane + m_railOffset) return false;
-    for (const Vec3& offset : {PlayerRay::SideFront + Axis::Forward * margin, PlayerRay::SideFront, PlayerRay::SideBack,
-                               PlayerRay::SideBack + Axis::Back * margin}) {
+    for (const Vec3& offset : {PLAYER_RAY_OFFSET_SIDE + Axis::Forward * margin, PLAYER_RAY_OFFSET_SIDE,
+                               PLAYER_RAY_OFFSET_SIDE2, PLAYER_RAY_OFFSET_SIDE2 + Axis::Back * margin}) {
         const auto wall = track.Cast(m_step, at + offset, side, TrackMask::Sides);
         if (wall && wall->distance < GameConstants::STUMBLE_DISTANCE && wall->solid->kind != Kind::Ramp &&
             wall->solid->kind != Kind::Enemy) {
@@ -139,8 +139,8 @@ bool Ghost::BumpsWall(const TrackView& track, float margin) const {
 }
 
 Ghost::Outcome Ghost::MeetSolids(const TrackView& track, float margin) {
-    const Vec3 lift = m_velocity > 0 ? PlayerRay::RisingLift : Vec3();
-    const Vec3 point = Vec3(m_x, m_y, track.ZAt(m_step)) + PlayerRay::Centre + lift;
+    const Vec3 lift = m_velocity > 0 ? RisingRayLift : Vec3();
+    const Vec3 point = Vec3(m_x, m_y, track.ZAt(m_step)) + PLAYER_RAY_OFFSET + lift;
     m_inPipe = false;
 
     // A slide that is about to end is not relied on.

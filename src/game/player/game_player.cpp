@@ -166,8 +166,8 @@ void GamePlayer::SettleOnGround() {
     constexpr float SinkSpeed = 3;
     Vec3 body = PlayerTransform->Position();
     RayHit ground;
-    Physics::Raycast({body.x, body.y + PlayerMovement::RayHeight, Position.z - 1}, Axis::Down, ground,
-                     PlayerRay::Length, TrackMask::Ground);
+    Physics::Raycast({body.x, body.y + PlayerMovement::RayHeight, Position.z - 1}, Axis::Down, ground, EndlessRay,
+                     TrackMask::Ground);
     body.y = std::max(body.y - SinkSpeed * Time::Delta(), ground.point.y);
     PlayerTransform->SetPosition(body);
 }

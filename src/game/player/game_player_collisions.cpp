@@ -35,16 +35,16 @@ bool PassesThroughObstacles(PlayerState state) {
 void GamePlayer::CalculateForwardCollisionForPosition(Vec3 position) {
     if (!PassesThroughObstacles(currentPlayerState)) {
         const LayerMask mask = playerMovement.m_PlayerSlide > 0 ? TrackMask::ForwardWhileSliding : TrackMask::Forward;
-        const Vec3 lift = playerMovement.m_PlayerJumpVelocity > 0 ? PlayerRay::RisingLift : Vec3();
+        const Vec3 lift = playerMovement.m_PlayerJumpVelocity > 0 ? RisingRayLift : Vec3();
         const bool isChangingLane = std::abs(playerMovement.m_tilt - playerMovement.m_TargetTilt) > SettledInLane;
         const bool hitBoth = !isChangingLane || LeadingSideMeetsObstacle(position, lift, mask);
 
         RayHit ahead;
-        if (const Ref<Object> inside = csMossaRun::Instance->CheckIfCollides(position + PlayerRay::Centre + lift)) {
+        if (const Ref<Object> inside = csMossaRun::Instance->CheckIfCollides(position + PLAYER_RAY_OFFSET + lift)) {
             CheckFrontRayTran(*inside, hitBoth);
-        } else if (Physics::Raycast(previousPlayerPos + PlayerRay::Centre + lift, Vec3Forward(), ahead,
-                                    PlayerRay::Length, mask) &&
-                   IsReached(ahead, position + PlayerRay::Centre, CentreReach)) {
+        } else if (Physics::Raycast(previousPlayerPos + PLAYER_RAY_OFFSET + lift, Vec3Forward(), ahead, EndlessRay,
+                                    mask) &&
+                   IsReached(ahead, position + PLAYER_RAY_OFFSET, CentreReach)) {
             CheckFrontRayTran(ahead.collider->Self(), hitBoth);
         }
         CheckSlideIntoPipe(position);
@@ -53,9 +53,9 @@ void GamePlayer::CalculateForwardCollisionForPosition(Vec3 position) {
 }
 
 bool GamePlayer::LeadingSideMeetsObstacle(Vec3 position, Vec3 lift, LayerMask mask) const {
-    const Vec3 side = position + (m_MovingLeft ? PlayerRay::Left : PlayerRay::Right);
+    const Vec3 side = position + (m_MovingLeft ? PLAYER_RAY_OFFSET_LEFT : PLAYER_RAY_OFFSET_RIGHT);
     RayHit ahead;
-    return (Physics::Raycast(side + lift, Vec3Forward(), ahead, PlayerRay::Length, mask) &&
+    return (Physics::Raycast(side + lift, Vec3Forward(), ahead, EndlessRay, mask) &&
             IsReached(ahead, side, SideReach)) ||
            csMossaRun::Instance->CheckIfCollides(side + lift + SideProbe);
 }
@@ -74,9 +74,8 @@ void GamePlayer::CheckSlideIntoPipe(Vec3 position) {
     if (IsOnGround() && !onSlide) SlideParticles->SetActive(true);
 
     RayHit ahead;
-    if (Physics::Raycast(previousPlayerPos + PlayerRay::Centre, Vec3Forward(), ahead, PlayerRay::Length,
-                         TrackMask::Forward) &&
-        IsReached(ahead, position + PlayerRay::Centre, PipeReach) && ParentTagOf(ahead.collider->Self()) == "Pipe") {
+    if (Physics::Raycast(previousPlayerPos + PLAYER_RAY_OFFSET, Vec3Forward(), ahead, EndlessRay, TrackMask::Forward) &&
+        IsReached(ahead, position + PLAYER_RAY_OFFSET, PipeReach) && ParentTagOf(ahead.collider->Self()) == "Pipe") {
         EnterPipe(ahead.collider->Self());
     }
 }
@@ -215,8 +214,8 @@ void GamePlayer::CheckGrindCurve(float dT) {
 
     const Vec3 at = PlayerTransform->Position();
     RayHit rail;
-    if (!Physics::Raycast(at + PlayerRay::RailNear, Vec3Right(), rail, 100, TrackMask::Rails) &&
-        !Physics::Raycast(at + PlayerRay::RailFar, Vec3Right(), rail, 100, TrackMask::Rails)) {
+    if (!Physics::Raycast(at + PLAYER_RAY_OFFSET_GRIND, Vec3Right(), rail, 100, TrackMask::Rails) &&
+        !Physics::Raycast(at + PLAYER_RAY_OFFSET_GRIND2, Vec3Right(), rail, 100, TrackMask::Rails)) {
         return;
     }
     goingUp = ParentNameOf(rail.collider->Self()) == "grindup";

@@ -92,8 +92,8 @@ void GamePlayer::ChangeLane(bool left) {
 void GamePlayer::CheckSideWall(Vec3 position, bool left) {
     const Vec3 side = left ? Vec3Left() : Vec3Right();
     RayHit wall;
-    const bool found = Physics::Raycast(position + PlayerRay::SideFront, side, wall, 100, TrackMask::Sides) ||
-                       Physics::Raycast(position + PlayerRay::SideBack, side, wall, 100, TrackMask::Sides);
+    const bool found = Physics::Raycast(position + PLAYER_RAY_OFFSET_SIDE, side, wall, 100, TrackMask::Sides) ||
+                       Physics::Raycast(position + PLAYER_RAY_OFFSET_SIDE2, side, wall, 100, TrackMask::Sides);
     if (!found || wall.distance >= GameConstants::STUMBLE_DISTANCE) return;
 
     const std::string_view tag = TagOf(wall);

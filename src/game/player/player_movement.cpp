@@ -89,8 +89,7 @@ void PlayerMovement::UpdateLean(float dTime, GamePlayer& player) {
 void PlayerMovement::UpdateJump(float dTime, GamePlayer& player, PlayerAnimation& playerAnim) {
     const Vec3 model = player.PlayerTransform->Position();
     const Vec3 feet{model.x, model.y, player.Position.z};
-    if (!Physics::Raycast(feet + Axis::Up * RayHeight, Axis::Down, m_GroundRayCast, PlayerRay::Length,
-                          TrackMask::Ground)) {
+    if (!Physics::Raycast(feet + Axis::Up * RayHeight, Axis::Down, m_GroundRayCast, EndlessRay, TrackMask::Ground)) {
         return;
     }
     const float clearance = TagOf(m_GroundRayCast) == "Roof" ? 0 : m_GroundRayCast.distance - RayHeight;
@@ -126,7 +125,7 @@ void PlayerMovement::AngleBike(float dTime, PlayerState state, Vec3 feet) {
     const auto probe = [&](float ahead, float& groundHeight) {
         RayHit hit;
         const Vec3 origin = feet + Vec3(0, ProbeHeight, ahead);
-        if (!Physics::Raycast(origin, Axis::Down, hit, PlayerRay::Length, TrackMask::Ground)) return;
+        if (!Physics::Raycast(origin, Axis::Down, hit, EndlessRay, TrackMask::Ground)) return;
         groundHeight = hit.point.y;
         clearances += hit.distance - WheelBase;
     };

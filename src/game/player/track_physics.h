@@ -20,15 +20,14 @@ inline constexpr LayerMask Shadow = Layers::AllBut(Layers::GrindSide);
 inline constexpr LayerMask Rails = Layers::Only(Layers::Grind);
 } // namespace TrackMask
 
-/// Where the player's rays start, from its feet.
-namespace PlayerRay {
-inline constexpr float Length = 1000; ///< As good as endless.
-inline constexpr Vec3 Centre{0, 0.1f, 0.05f};
-inline constexpr Vec3 Left{-0.25f, 0.1f, 0.05f}, Right{0.25f, 0.1f, 0.05f};
-inline constexpr Vec3 SideFront{0, 0.1f, 0.85f}, SideBack{0, 0.1f, -0.1f};
-inline constexpr Vec3 RailNear{-0.3f, -0.2f, 0}, RailFar{-1.3f, -0.2f, 0};
-inline constexpr Vec3 RisingLift{0, 0.25f, 0}; ///< Forgives a late jump.
-} // namespace PlayerRay
+// Where the player's rays start, from its feet: those that look ahead, for side walls, and for a curving rail.
+inline constexpr Vec3 PLAYER_RAY_OFFSET{0, 0.1f, 0.05f};
+inline constexpr Vec3 PLAYER_RAY_OFFSET_LEFT{-0.25f, 0.1f, 0.05f}, PLAYER_RAY_OFFSET_RIGHT{0.25f, 0.1f, 0.05f};
+inline constexpr Vec3 PLAYER_RAY_OFFSET_SIDE{0, 0.1f, 0.85f}, PLAYER_RAY_OFFSET_SIDE2{0, 0.1f, -0.1f};
+inline constexpr Vec3 PLAYER_RAY_OFFSET_GRIND{-0.3f, -0.2f, 0}, PLAYER_RAY_OFFSET_GRIND2{-1.3f, -0.2f, 0};
+
+inline constexpr Vec3 RisingRayLift{0, 0.25f, 0}; ///< Forgives a late jump.
+inline constexpr float EndlessRay = 1000;         ///< A length that is as good as endless.
 
 /// The tag of what a ray met; empty after a miss, or once the collider is gone.
 std::string_view TagOf(const RayHit& hit);

@@ -10,7 +10,7 @@
 namespace tobbin {
 namespace {
 
-constexpr float SecondsBeforePitchReset = 0.8f;
+constexpr float TIME_BEFORE_PITCH_RESET = 0.8f; ///< Seconds.
 constexpr int HighestPitchStep = 15;
 
 void SetMusicVolume(float volume) {
@@ -66,15 +66,15 @@ void AudioManager::OnCreate() {
 void AudioManager::Start() {
     m_AudioSource = Self().Add<AudioSource>();
     m_PitchAudioSource = Self().Add<AudioSource>();
-    for (int i = 0; i < MAX_AUDIO_SOURCES; ++i) m_pool.push_back({Self().Add<AudioSource>()});
+    for (int i = 0; i < MAX_AUDIO_SOURCES; ++i) m_AudioSourcePool.push_back({Self().Add<AudioSource>()});
 
     RestoreSound();
     GameAudioController::PlayAmbientStreet();
 }
 
 AudioManager::Voice* AudioManager::FirstFreeVoice() {
-    const auto found = std::ranges::find_if(m_pool, &Voice::IsFree);
-    return found == m_pool.end() ? nullptr : &*found;
+    const auto found = std::ranges::find_if(m_AudioSourcePool, &Voice::IsFree);
+    return found == m_AudioSourcePool.end() ? nullptr : &*found;
 }
 
 void AudioManager::PlaySound(const AudioClipPtr& clip) {
@@ -84,8 +84,9 @@ void AudioManager::PlaySound(const AudioClipPtr& clip) {
 
 void AudioManager::PlaySoundLooping(const AudioClipPtr& clip) {
     if (!clip) return;
-    const auto holder = std::ranges::find_if(m_pool, [&](const Voice& each) { return each.source->Clip() == clip; });
-    if (Voice* voice = holder != m_pool.end() ? &*holder : FirstFreeVoice()) voice->Play(clip, true);
+    const auto holder =
+        std::ranges::find_if(m_AudioSourcePool, [&](const Voice& each) { return each.source->Clip() == clip; });
+    if (Voice* voice = holder != m_AudioSourcePool.end() ? &*holder : FirstFreeVoice()) voice->Play(clip, true);
 }
 
 void AudioManager::PlaySoundOneShot(const AudioClipPtr& clip) {
@@ -94,43 +95,43 @@ void AudioManager::PlaySoundOneShot(const AudioClipPtr& clip) {
 
 void AudioManager::PlaySoundWithIncreasingPitch(const AudioClipPtr& clip) {
     if (!clip || !m_PitchAudioSource) return;
-    const bool continuesRun = Time::Now() - m_lastPitchTime <= SecondsBeforePitchReset;
-    m_pitchStep = continuesRun ? std::min(m_pitchStep + 1, HighestPitchStep) : 1;
+    const bool continuesRun = Time::Now() - m_lastPitchTime <= TIME_BEFORE_PITCH_RESET;
+    m_pitchCount = continuesRun ? std::min(m_pitchCount + 1, HighestPitchStep) : 1;
     m_lastPitchTime = Time::Now();
 
-    m_PitchAudioSource->Pitch = GetSoundTone(m_pitchStep);
+    m_PitchAudioSource->Pitch = GetSoundTone(m_pitchCount);
     m_PitchAudioSource->PlayOneShot(clip, GameData::OptionSoundVolume);
 }
 
 void AudioManager::StopSound(const AudioClipPtr& clip) {
-    for (Voice& voice : m_pool) {
+    for (Voice& voice : m_AudioSourcePool) {
         if (clip && voice.source->Clip() == clip) voice.Stop();
     }
 }
 
 void AudioManager::PauseSound(const AudioClipPtr& clip) {
-    for (Voice& voice : m_pool) {
+    for (Voice& voice : m_AudioSourcePool) {
         if (voice.source->Clip() == clip) voice.Pause();
     }
 }
 
 void AudioManager::ResumeSound(const AudioClipPtr& clip) {
-    for (Voice& voice : m_pool) {
+    for (Voice& voice : m_AudioSourcePool) {
         if (voice.source->Clip() == clip) voice.Resume();
     }
 }
 
 void AudioManager::StopAll() {
-    for (Voice& voice : m_pool) voice.Stop();
+    for (Voice& voice : m_AudioSourcePool) voice.Stop();
     if (GameAudioController::Instance) GameAudioController::Instance->ResetSounds();
 }
 
 void AudioManager::PauseAll() {
-    for (Voice& voice : m_pool) voice.Pause();
+    for (Voice& voice : m_AudioSourcePool) voice.Pause();
 }
 
 void AudioManager::ResumeAll() {
-    for (Voice& voice : m_pool) voice.Resume();
+    for (Voice& voice : m_AudioSourcePool) voice.Resume();
 }
 
 void AudioManager::MuteMusic(bool muted) {
@@ -157,7 +158,7 @@ void AudioManager::RestoreSound() {
 }
 
 void AudioManager::SetEffectsVolume(float volume) {
-    for (Voice& voice : m_pool) voice.source->Volume = volume;
+    for (Voice& voice : m_AudioSourcePool) voice.source->Volume = volume;
     if (m_AudioSource) m_AudioSource->Volume = volume;
     if (m_PitchAudioSource) m_PitchAudioSource->Volume = volume;
 }

@@ -78,9 +78,9 @@ private:
 
     Ref<AudioSource> m_AudioSource; ///< For one-shots.
     Ref<AudioSource> m_PitchAudioSource;
-    std::vector<Voice> m_pool;
+    std::vector<Voice> m_AudioSourcePool;
     float m_lastPitchTime = -Infinity; ///< Game time of the last rising-pitch sound.
-    int m_pitchStep = 1;
+    int m_pitchCount = 1;
 };
 
 } // namespace tobbin

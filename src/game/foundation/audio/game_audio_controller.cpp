@@ -10,7 +10,7 @@ namespace {
 
 using RideState = GameAudioController::RideState;
 
-constexpr float SecondsInAirBeforeSkid = 1;
+constexpr float TIME_BEFORE_SKID = 1; ///< Seconds in the air.
 
 bool CanPlay() {
     return GameAudioController::Instance && AudioManager::Manager;
@@ -66,7 +66,7 @@ void GameAudioController::PlayCoin(bool raisePitch) {
 }
 
 void GameAudioController::PlayLand(float timeInAir) {
-    Play(timeInAir >= SecondsInAirBeforeSkid ? &Slots::SkidLands : &Slots::Lands);
+    Play(timeInAir >= TIME_BEFORE_SKID ? &Slots::SkidLands : &Slots::Lands);
 }
 
 void GameAudioController::PlayHitOfKind(int kind) {

@@ -17,12 +17,13 @@ void FlashSprite::Start() {
 void FlashSprite::Update() {
     if (ButtonsToFlashBetween.empty() || Time::Now() - m_lastFlashTime <= TimeBetweenFlashes) return;
     m_lastFlashTime = Time::Now();
-    m_current = (m_current + 1) % ButtonsToFlashBetween.size();
+    m_currentFrame = (m_currentFrame + 1) % ButtonsToFlashBetween.size();
     ShowOnlyCurrent();
 }
 
 void FlashSprite::ShowOnlyCurrent() {
-    for (std::size_t i = 0; i < ButtonsToFlashBetween.size(); ++i) ButtonsToFlashBetween[i]->SetActive(i == m_current);
+    for (std::size_t i = 0; i < ButtonsToFlashBetween.size(); ++i)
+        ButtonsToFlashBetween[i]->SetActive(i == m_currentFrame);
 }
 
 void MeshFilterTest::Update() {

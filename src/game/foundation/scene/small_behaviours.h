@@ -33,7 +33,7 @@ private:
     void ShowOnlyCurrent();
 
     float m_lastFlashTime = 0;
-    std::size_t m_current = 0;
+    std::size_t m_currentFrame = 0;
 };
 
 /// Gives an object the next mesh of a list every second.

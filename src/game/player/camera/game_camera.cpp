@@ -57,7 +57,7 @@ void GameCamera::UpdatePosition(const Subject& player, Quat rotation, float dTim
     Translate(Vec3(0, up, GameConstants::CameraTargetOffsetForward) + csMossaRun::Instance->CameraPosOffset);
 
     EaseFieldOfView(player, dTime);
-    smoothFollow.height = GameConstants::SMOOTH_START_HEIGHT + m_grindHeight;
+    smoothFollow.height = GameConstants::SMOOTH_START_HEIGHT + m_currentGrindCamHeight;
 }
 
 // The camera rises smoothly and drops at once.
@@ -101,7 +101,8 @@ void GameCamera::UpdateCameraForGrind(float dTime, bool isGrinding) {
     if (isGrinding) csSmoothFollow::UpdateCameraAngle(0);
     m_grind.EaseToward(isGrinding ? Grind : Adjustment(), dTime * GRIND_CAM_POS_SPEED,
                        dTime * GRIND_CAM_ROTATION_SPEED);
-    m_grindHeight = Lerp(m_grindHeight, isGrinding ? GRIND_CAM_HEIGHT : 0, dTime * GRIND_CAM_HEIGHT_SPEED);
+    m_currentGrindCamHeight =
+        Lerp(m_currentGrindCamHeight, isGrinding ? GRIND_CAM_HEIGHT : 0, dTime * GRIND_CAM_HEIGHT_SPEED);
     Apply(m_grind);
 }
 

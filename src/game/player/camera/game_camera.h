@@ -65,7 +65,7 @@ private:
     float m_CurrentCameraHeight = 0;
     bool m_jumpUp = false;
     float m_slideMod = 0;
-    float m_grindHeight = 0;
+    float m_currentGrindCamHeight = 0;
     float m_currentFOV = runningFOV;
     Adjustment m_grind, m_scaffold, m_roof, m_hill, m_rampStart;
 };

@@ -52,16 +52,16 @@ void Chav::OnStart(Vec3 position, enCellDir dir, int slot) {
     Self().SetPosition(position);
     Self().SetEulerAngles({0, Heading(dir), 0});
     Self().SetLocalScale(1);
-    m_smashDrift = Random::Range(-GameConstants::ChavBashFlightWidth, GameConstants::ChavBashFlightWidth);
+    m_randomSmashDirection = Random::Range(-GameConstants::ChavBashFlightWidth, GameConstants::ChavBashFlightWidth);
     m_smashYSpeed = InitialSmashYSpeed;
     m_SmashTime = 0;
     m_SmashScale = 1;
     ChavActive = true;
 
-    if (!m_shadow && ShadowTemplate) m_shadow = Instantiate(ShadowTemplate, Self().Parent());
-    if (m_shadow) {
-        m_shadow->SetActive(true);
-        m_shadow->SetPosition(Offscreen);
+    if (!m_ShadowObject && ShadowTemplate) m_ShadowObject = Instantiate(ShadowTemplate, Self().Parent());
+    if (m_ShadowObject) {
+        m_ShadowObject->SetActive(true);
+        m_ShadowObject->SetPosition(Offscreen);
     }
 }
 
@@ -73,7 +73,7 @@ void Chav::UpdateSmashedPosition(float dt) {
     m_smashYSpeed -= SmashYGravity * dt;
     const Vec3 sideways = glm::abs(glm::cross(Axis::Up, m_runDirection));
     const Vec3 forward = m_runDirection * (GameData::PlayerRunSpeed + SmashSpeed);
-    Self().Move((sideways * m_smashDrift + Axis::Up * m_smashYSpeed + forward) * dt);
+    Self().Move((sideways * m_randomSmashDirection + Axis::Up * m_smashYSpeed + forward) * dt);
 }
 
 void Chav::UpdateSmashedSize(float dt) {
@@ -89,11 +89,11 @@ void Chav::SetInactiveAfterSmash() {
 }
 
 void Chav::SetShadowAtChavPosition() {
-    if (m_shadow) m_shadow->SetPosition({Self().Position().x, 0.001f, Self().Position().z});
+    if (m_ShadowObject) m_ShadowObject->SetPosition({Self().Position().x, 0.001f, Self().Position().z});
 }
 
 void Chav::SetShadowOffscreen() {
-    if (m_shadow) m_shadow->SetActive(false);
+    if (m_ShadowObject) m_ShadowObject->SetActive(false);
 }
 
 } // namespace tobbin

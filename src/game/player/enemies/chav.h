@@ -45,11 +45,11 @@ private:
     void ShowBody(bool shown);
 
     Vec3 m_runDirection = Axis::Forward;
-    float m_smashDrift = 0; ///< Sideways, in units a second.
+    float m_randomSmashDirection = 0; ///< Sideways, in units a second.
     float m_smashYSpeed = InitialSmashYSpeed;
     float m_SmashTime = 0;
     float m_SmashScale = 1;
-    Ref<Object> m_shadow;
+    Ref<Object> m_ShadowObject;
 };
 
 } // namespace tobbin

@@ -35,48 +35,48 @@ void Count(const Coin& coin) {
 void CoinCircleGenerator::OnStart(const CellPtr& cell, GameCoinManager& pool, int amount, Vec3 startPosition) {
     m_cell = cell;
     m_pool = pool;
-    m_holder = Object::Create("Coin ring");
-    m_holder->SetPosition(startPosition);
+    m_coinHolder = Object::Create("Coin ring");
+    m_coinHolder->SetPosition(startPosition);
     for (int i = 0; i < amount; ++i) {
         const Ref<Coin> coin = m_coins.emplace_back(pool.SpawnCoin(startPosition));
-        coin->Self().SetParent(m_holder);
+        coin->Self().SetParent(m_coinHolder);
         cell->m_Coins.push_back(coin);
     }
     collected = false;
     active = true;
-    m_closingTime = 0;
-    m_targetSpread = radius;
+    m_collectTime = 0;
+    m_moveTarget = radius;
     m_ringSpeed = OpeningSpeed;
 }
 
 void CoinCircleGenerator::OnUpdate() {
     if (!active) return;
-    m_spread = Lerp(m_spread, m_targetSpread, Time::Delta() * m_ringSpeed);
-    m_holder->RotateAround(m_holder->Position(), Axis::Forward, 1);
+    m_currentMoveAmount = Lerp(m_currentMoveAmount, m_moveTarget, Time::Delta() * m_ringSpeed);
+    m_coinHolder->RotateAround(m_coinHolder->Position(), Axis::Forward, 1);
     if (collected) {
-        if (m_closingTime > SecondsToClose) return CollectAllCoins();
-        m_closingTime += Time::Delta();
+        if (m_collectTime > SecondsToClose) return CollectAllCoins();
+        m_collectTime += Time::Delta();
     }
 
-    const bool settled = std::abs(m_spread - m_targetSpread) <= SettledWithin;
+    const bool settled = std::abs(m_currentMoveAmount - m_moveTarget) <= SettledWithin;
     for (std::size_t i = 0; i < m_coins.size(); ++i) {
         Ref<Coin>& coin = m_coins[i];
         if (coin && !coin->IsActive) LetGo(coin);
         if (!coin) continue;
         const float angle = 2 * Pi * static_cast<float>(i) / static_cast<float>(m_coins.size());
-        if (!settled) coin->Self().SetLocalPosition(Vec3(std::cos(angle), std::sin(angle), 0) * m_spread);
+        if (!settled) coin->Self().SetLocalPosition(Vec3(std::cos(angle), std::sin(angle), 0) * m_currentMoveAmount);
         coin->Position = coin->Self().Position();
     }
 }
 
 Vec3 CoinCircleGenerator::GetRingPos() const {
-    return m_holder ? m_holder->Position() : Nowhere;
+    return m_coinHolder ? m_coinHolder->Position() : Nowhere;
 }
 
 void CoinCircleGenerator::CollectAllCoins(GameCoinManager& pool) {
     if (std::exchange(collected, true)) return;
     m_pool = pool;
-    m_targetSpread = 0;
+    m_moveTarget = 0;
     m_ringSpeed = ClosingSpeed;
 }
 
@@ -95,12 +95,12 @@ void CoinCircleGenerator::CollectAllCoins() {
 }
 
 void CoinCircleGenerator::MoveBy(Vec3 offset) {
-    if (m_holder) m_holder->Move(offset);
+    if (m_coinHolder) m_coinHolder->Move(offset);
 }
 
 void CoinCircleGenerator::Release() {
     for (Ref<Coin>& coin : m_coins) LetGo(coin);
-    Destroy(std::exchange(m_holder, nullptr));
+    Destroy(std::exchange(m_coinHolder, nullptr));
     active = false;
 }
 

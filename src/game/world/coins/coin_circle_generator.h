@@ -32,12 +32,12 @@ private:
 
     std::weak_ptr<stCell> m_cell;
     std::vector<Ref<Coin>> m_coins;
-    Ref<Object> m_holder;
+    Ref<Object> m_coinHolder;
     Ref<GameCoinManager> m_pool;
-    float m_spread = 0; ///< The radius at this moment.
-    float m_targetSpread = 0;
+    float m_currentMoveAmount = 0; ///< The radius at this moment.
+    float m_moveTarget = 0;
     float m_ringSpeed = 5;
-    float m_closingTime = 0;
+    float m_collectTime = 0;
 };
 
 } // namespace tobbin

@@ -33,15 +33,15 @@ Kind OrDefault(Kind chosen, Kind fallback) {
 } // namespace
 
 KXObstacle::KXObstacle(Ref<QVManagedSceneObject> mesh, const KXObstacleDefinition& definition, const stCell& cell)
-    : m_definition(definition), m_cell(cell), m_mesh(mesh) {
-    m_offset = definition.PositionNodes.empty() ? Vec3(0) : PositionForNode(0);
-    m_angles = definition.RotationNodes.empty() ? RotReOrient({}) : RotationForNode(0);
+    : m_definition(definition), m_ParentCell(cell), m_mesh(mesh) {
+    m_AnimationPosition = definition.PositionNodes.empty() ? Vec3(0) : PositionForNode(0);
+    m_AnimationRotation = definition.RotationNodes.empty() ? RotReOrient({}) : RotationForNode(0);
 
     Object& object = *mesh->SceneObject();
     if (const Ref<TweenPosition> leftOver = object.Get<TweenPosition>()) leftOver->Destroy();
-    m_collider = object.GetInChildren<BoxCollider>();
+    m_ObjectCollider = object.GetInChildren<BoxCollider>();
     object.SetActive(false);
-    object.SetEulerAngles(m_angles);
+    object.SetEulerAngles(m_AnimationRotation);
     FollowCell();
     ApplyOverrides(object);
     SetUpIdleSound(object);
@@ -73,15 +73,15 @@ Ref<Object> KXObstacle::SceneObject() const {
 }
 
 Vec3 KXObstacle::ReOrient(Vec3 offset) const {
-    return Oriented(offset, m_cell.CellDirection);
+    return Oriented(offset, m_ParentCell.CellDirection);
 }
 
 Vec3 KXObstacle::RotReOrient(Vec3 degrees) const {
-    return OrientedAngles(degrees, m_cell.CellDirection);
+    return OrientedAngles(degrees, m_ParentCell.CellDirection);
 }
 
 float KXObstacle::DistanceToPlayer() const {
-    return std::abs(GameData::PlayerPosition.z - (m_cell.CellPosition.z + m_offset.z));
+    return std::abs(GameData::PlayerPosition.z - (m_ParentCell.CellPosition.z + m_AnimationPosition.z));
 }
 
 void KXObstacle::OnUpdate() {
@@ -102,9 +102,9 @@ void KXObstacle::Move() {
 
     switch (m_definition.NodeWrapMode) {
     case WrapMode::Once: {
-        if (m_movementNode >= nodes) return;
+        if (m_CurrentMovementNode >= nodes) return;
         const float step = m_definition.MovementSpeed * Time::Delta() * GameData::PlayerRunSpeed;
-        if (StepToward(m_offset, PositionForNode(m_movementNode), step)) ++m_movementNode;
+        if (StepToward(m_AnimationPosition, PositionForNode(m_CurrentMovementNode), step)) ++m_CurrentMovementNode;
         break;
     }
     case WrapMode::Loop:
@@ -116,10 +116,10 @@ void KXObstacle::Move() {
 
 void KXObstacle::MoveAroundNodes() {
     const float step = m_definition.MovementSpeed * Time::Delta();
-    const bool arrived = StepToward(m_offset, PositionForNode(m_movementNode), step);
-    if (m_movementNode < std::ssize(m_definition.RotationNodes)) {
+    const bool arrived = StepToward(m_AnimationPosition, PositionForNode(m_CurrentMovementNode), step);
+    if (m_CurrentMovementNode < std::ssize(m_definition.RotationNodes)) {
         const float blend = arrived ? 1 : Time::Delta() * m_definition.RotationSpeed;
-        m_angles = Lerp(m_angles, RotationForNode(m_movementNode), blend);
+        m_AnimationRotation = Lerp(m_AnimationRotation, RotationForNode(m_CurrentMovementNode), blend);
     }
     if (arrived) AdvanceNode();
 }
@@ -127,20 +127,20 @@ void KXObstacle::MoveAroundNodes() {
 void KXObstacle::AdvanceNode() {
     const auto nodes = static_cast<int>(m_definition.PositionNodes.size());
     if (m_definition.NodeWrapMode == WrapMode::Loop) {
-        m_movementNode = (m_movementNode + 1) % nodes;
+        m_CurrentMovementNode = (m_CurrentMovementNode + 1) % nodes;
         return;
     }
-    if (m_movementNode == (m_goingBack ? 0 : nodes - 1)) m_goingBack = !m_goingBack;
-    m_movementNode += m_goingBack ? -1 : 1;
+    if (m_CurrentMovementNode == (m_PingPong ? 0 : nodes - 1)) m_PingPong = !m_PingPong;
+    m_CurrentMovementNode += m_PingPong ? -1 : 1;
 }
 
 void KXObstacle::Turn() {
     const auto nodes = std::ssize(m_definition.RotationNodes);
     switch (m_definition.NodeWrapMode) {
     case WrapMode::Once: {
-        if (m_rotationNode >= nodes) break;
+        if (m_CurrentRotationNode >= nodes) break;
         const float step = m_definition.RotationSpeed * Time::Delta() * GameData::PlayerRunSpeed;
-        if (StepToward(m_angles, RotationForNode(m_rotationNode), step)) ++m_rotationNode;
+        if (StepToward(m_AnimationRotation, RotationForNode(m_CurrentRotationNode), step)) ++m_CurrentRotationNode;
         break;
     }
     case WrapMode::Loop:
@@ -148,7 +148,7 @@ void KXObstacle::Turn() {
     default:
         if (nodes >= 2) ReportBadWrapMode();
     }
-    SceneObject()->SetEulerAngles(m_angles);
+    SceneObject()->SetEulerAngles(m_AnimationRotation);
 }
 
 void KXObstacle::ReportBadWrapMode() {
@@ -157,12 +157,13 @@ void KXObstacle::ReportBadWrapMode() {
 }
 
 void KXObstacle::FollowCell() {
-    if (const Ref<Object> object = SceneObject()) object->SetPosition(m_cell.CellPosition + m_offset);
+    if (const Ref<Object> object = SceneObject()) object->SetPosition(m_ParentCell.CellPosition + m_AnimationPosition);
 }
 
 Ref<Object> KXObstacle::CheckIfCollides(Vec3 point) const {
-    if (!m_collider || !m_collider->IsLive() || m_collider->Self().Layer() != Layers::Default) return nullptr;
-    return m_collider->WorldBounds().Contains(point) ? &m_collider->Self() : nullptr;
+    if (!m_ObjectCollider || !m_ObjectCollider->IsLive() || m_ObjectCollider->Self().Layer() != Layers::Default)
+        return nullptr;
+    return m_ObjectCollider->WorldBounds().Contains(point) ? &m_ObjectCollider->Self() : nullptr;
 }
 
 void KXObstacle::Mute() {
@@ -194,7 +195,7 @@ void KXObstacle::StopIdleSounds() {
 void KXObstacle::Release() {
     PoolingManager::Recycle(std::exchange(m_mesh, nullptr));
     m_audio = nullptr;
-    m_collider = nullptr;
+    m_ObjectCollider = nullptr;
 }
 
 } // namespace tobbin

@@ -60,15 +60,15 @@ private:
     float DistanceToPlayer() const;
 
     const KXObstacleDefinition& m_definition;
-    const stCell& m_cell;
+    const stCell& m_ParentCell;
     Ref<QVManagedSceneObject> m_mesh;
     Ref<AudioSource> m_audio;
-    Ref<BoxCollider> m_collider;
-    Vec3 m_offset; ///< From the cell.
-    Vec3 m_angles;
-    int m_movementNode = 1; ///< The one being approached.
-    int m_rotationNode = 1;
-    bool m_goingBack = false;
+    Ref<BoxCollider> m_ObjectCollider;
+    Vec3 m_AnimationPosition; ///< From the cell.
+    Vec3 m_AnimationRotation;
+    int m_CurrentMovementNode = 1; ///< The one being approached.
+    int m_CurrentRotationNode = 1;
+    bool m_PingPong = false;
     bool m_canMove = true;
     bool m_muted = false;
 };

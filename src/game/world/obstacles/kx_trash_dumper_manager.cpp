@@ -42,11 +42,12 @@ Vec3 KXTrashDumperManager::RotReOrient(Vec3 degrees) const {
 void KXTrashDumperManager::Begin(const CellPtr& cell) {
     End();
     m_startCell = cell;
-    m_position = cell->CellPosition;
-    m_DumperSceneObject = PoolingManager::Create(DumperTemplate, m_position);
+    m_AnimationPosition = cell->CellPosition;
+    m_DumperSceneObject = PoolingManager::Create(DumperTemplate, m_AnimationPosition);
 
     for (int node = 0; node < StraightNodes; ++node) {
-        m_positionNodes[node] = m_position + ReOrient({0, 0, GameConstants::CellSpacing * static_cast<float>(node)});
+        m_positionNodes[node] =
+            m_AnimationPosition + ReOrient({0, 0, GameConstants::CellSpacing * static_cast<float>(node)});
         m_rotationNodes[node] = RotReOrient({0, 0, Random::Range(-5, 5)});
     }
     m_positionNodes[4] -= ReOrient({0, 0, TurnOffLength});
@@ -57,32 +58,32 @@ void KXTrashDumperManager::Begin(const CellPtr& cell) {
 }
 
 void KXTrashDumperManager::Drive() {
-    m_hasSetOff = m_hasSetOff || GameData::PlayerCurrentCell == m_startCell;
-    if (!m_hasSetOff) return;
-    if (m_node >= NodeCount) return End();
+    m_HasHitPlayerCell = m_HasHitPlayerCell || GameData::PlayerCurrentCell == m_startCell;
+    if (!m_HasHitPlayerCell) return;
+    if (m_CurrentNode >= NodeCount) return End();
 
     const float pace = GameData::PlayerRunSpeed * Time::Delta();
-    m_position = MoveTowards(m_position, m_positionNodes[m_node], Speed * pace);
-    const bool arrived = m_position == m_positionNodes[m_node];
-    m_angles = Lerp(m_angles, m_rotationNodes[m_node], arrived ? 1 : SwayRate * pace);
-    if (arrived) ++m_node;
+    m_AnimationPosition = MoveTowards(m_AnimationPosition, m_positionNodes[m_CurrentNode], Speed * pace);
+    const bool arrived = m_AnimationPosition == m_positionNodes[m_CurrentNode];
+    m_AnimationRotation = Lerp(m_AnimationRotation, m_rotationNodes[m_CurrentNode], arrived ? 1 : SwayRate * pace);
+    if (arrived) ++m_CurrentNode;
 
     Object& dumper = *m_DumperSceneObject->SceneObject();
-    dumper.SetPosition(m_position);
-    dumper.SetEulerAngles(m_angles);
+    dumper.SetPosition(m_AnimationPosition);
+    dumper.SetEulerAngles(m_AnimationRotation);
     if (!m_throwing && !TrashItemTemplates.empty()) m_throwing = StartRoutine(Throw());
-    for (TrashObstacle& item : m_items) Fly(item);
+    for (TrashObstacle& item : m_ObstacleObjects) Fly(item);
 }
 
 Routine KXTrashDumperManager::Throw() {
     TrashObstacle item{.ObstacleMesh = PoolingManager::CreateRandom(TrashItemTemplates)};
     const Vec3 lift{0, Random::Range(0.2f, 0.8f), 0};
     const Vec3 drop{static_cast<float>(Random::Range(-1, 2)) * GameConstants::CoinWidth, 0, Random::Range(0.25f, 1.0f)};
-    item.BezierControlPoints = {m_position, m_position + lift, m_position - ReOrient(drop)};
+    item.BezierControlPoints = {m_AnimationPosition, m_AnimationPosition + lift, m_AnimationPosition - ReOrient(drop)};
     item.Speed = Random::Range(2.0f, 3.0f);
     item.ObstacleMesh->SceneObject()->SetEulerAngles({-90, Random::Range(0, 360), 0});
     item.ObstacleMesh->SceneObject()->SetLocalScale(Vec3(-5, 5, 5) * Random::Range(0.75f, 1.5f));
-    m_items.push_back(item);
+    m_ObstacleObjects.push_back(item);
     co_await Seconds(Random::Range(0.25f, 1.0f));
 }
 
@@ -100,13 +101,13 @@ void KXTrashDumperManager::Fly(TrashObstacle& item) {
 
 void KXTrashDumperManager::End() {
     PoolingManager::Recycle(std::exchange(m_DumperSceneObject, nullptr));
-    for (const TrashObstacle& item : m_items) PoolingManager::Recycle(item.ObstacleMesh);
-    m_items.clear();
+    for (const TrashObstacle& item : m_ObstacleObjects) PoolingManager::Recycle(item.ObstacleMesh);
+    m_ObstacleObjects.clear();
     StopRoutine(m_throwing);
     m_startCell = nullptr;
-    m_position = m_angles = {};
-    m_node = 1;
-    m_hasSetOff = false;
+    m_AnimationPosition = m_AnimationRotation = {};
+    m_CurrentNode = 1;
+    m_HasHitPlayerCell = false;
 }
 
 } // namespace tobbin

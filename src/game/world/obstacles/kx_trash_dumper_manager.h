@@ -52,12 +52,12 @@ private:
     CellPtr m_startCell;
     std::array<Vec3, NodeCount> m_positionNodes;
     std::array<Vec3, NodeCount> m_rotationNodes;
-    std::vector<TrashObstacle> m_items;
-    Vec3 m_position;
-    Vec3 m_angles;
+    std::vector<TrashObstacle> m_ObstacleObjects;
+    Vec3 m_AnimationPosition;
+    Vec3 m_AnimationRotation;
     RoutineHandle m_throwing; ///< Null when the next throw may start.
-    int m_node = 1;
-    bool m_hasSetOff = false;
+    int m_CurrentNode = 1;
+    bool m_HasHitPlayerCell = false;
 };
 
 } // namespace tobbin

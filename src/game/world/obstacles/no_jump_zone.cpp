@@ -3,12 +3,13 @@
 namespace tobbin {
 
 void NoJumpZone::Start() {
-    std::erase(s_zones, nullptr);
-    s_zones.emplace_back(this);
+    std::erase(s_jumpZones, nullptr);
+    s_jumpZones.emplace_back(this);
 }
 
 bool NoJumpZone::IsInNoJumpZone(Vec3 position) {
-    return std::ranges::any_of(s_zones, [&](Ref<NoJumpZone> zone) { return zone && zone->IsVectorInZone(position); });
+    return std::ranges::any_of(s_jumpZones,
+                               [&](Ref<NoJumpZone> zone) { return zone && zone->IsVectorInZone(position); });
 }
 
 bool NoJumpZone::IsVectorInZone(Vec3 position) const {

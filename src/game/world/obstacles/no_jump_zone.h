@@ -18,7 +18,7 @@ protected:
     void Start() override;
 
 private:
-    static inline std::vector<Ref<NoJumpZone>> s_zones;
+    static inline std::vector<Ref<NoJumpZone>> s_jumpZones;
 };
 
 } // namespace tobbin
