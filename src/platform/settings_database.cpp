@@ -77,7 +77,9 @@ SettingsDatabase::SettingsDatabase(const std::filesystem::path& file, Access acc
     if (readOnly) return;
 
     // The exclusive lock does away with the shared-memory file, which a full disk would have no room for.
+    // A checkpoint waits for the disk, so the journal is kept short enough to be flushed well within a frame.
     Execute(connection, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                        "PRAGMA wal_autocheckpoint = 100;"
                         "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
 }
 
