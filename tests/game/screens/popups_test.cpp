@@ -9,6 +9,7 @@
 #include "game/screens/popups/menu_santa_popup.h"
 #include "game/screens/popups/monthly_event_menu.h"
 #include "game/screens/stats/menu_stats.h"
+#include "game/ui/hub/menu_main2.h"
 #include "game/ui/n_menu_manager.h"
 #include "support/game_test.h"
 
@@ -43,6 +44,32 @@ TEST_F(SmallScreens, ASocialRewardIsPaidOnce) {
     EXPECT_EQ(PlayerData::Coins.Get(), 950);
     EXPECT_FALSE(screen.FacebookHolder->IsActiveSelf());
     EXPECT_TRUE(screen.TwitterHolder->IsActiveSelf());
+
+    Play("wait 1\nkey Escape\nwait 1\ntap LikeTwitter");
+    screen.LikeTwitterOnClick();
+    EXPECT_EQ(PlayerData::Coins.Get(), 1700);
+    EXPECT_EQ(screen.CurrentCoins->GetText(), "1,700");
+}
+
+TEST_F(SmallScreens, EveryWayOutOfTheSaleLeadsToTheHub) {
+    BootAsReturningPlayer();
+    MenuMain2& hub = *NMenuManager::Manager->GetMainMenu2();
+    for (const std::string wayOut : {"tap GotIt", "tap CloseBttn", "key Escape"}) {
+        hub.ShowSalePopup();
+        Play("wait 1\nexpect no control TapToPlay\n" + wayOut + "\nuntil control TapToPlay 2");
+        EXPECT_FALSE(hub.SalePopup->IsActiveSelf()) << wayOut;
+    }
+}
+
+TEST_F(SmallScreens, TheSeasonalPopupCountsPresentsAndStaysWhileItGrows) {
+    BootAsReturningPlayer("set protected SantaTokens 42");
+    NMenuManager::Manager->DisplaySantaPopup(false);
+    const MenuSantaPopup& popup = *NMenuManager::Manager->m_SantaPopup;
+    EXPECT_EQ(popup.BoxAmount->GetText(), "42/100");
+    EXPECT_EQ(popup.TimeRemain->GetText(), "ONLY 0 DAYS REMAINING!") << "March is out of season";
+
+    Play("key Escape\nwait 1\nexpect screen MenuSantaPopup");
+    Play("key Escape\nkey Escape\nwait 1\nexpect screen MenuMain2\nexpect control TapToPlay");
 }
 
 TEST_F(SmallScreens, StatisticsShowTheProfileAndLockedWorlds) {

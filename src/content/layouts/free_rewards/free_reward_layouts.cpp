@@ -1,6 +1,6 @@
 #include "content/layouts/free_rewards/free_reward_layouts.h"
 
-#include "content/layouts/shop/shop_widgets.h"
+#include "content/layouts/kit/widgets.h"
 #include "engine/ui/canvas.h"
 #include "game/screens/free_rewards/menu_free_coin_gem.h"
 #include "game/screens/free_rewards/menu_free_gems_info_panel.h"
@@ -10,16 +10,29 @@
 namespace tobbin::content {
 namespace {
 
-/// Returns its button.
-Widget AddGiftCard(Widget row, std::string button, std::string_view icon, std::string text, Vec2 size) {
-    const Widget card = AddCard(row, "Gift", size);
-    const float pictureSize = size.y - 190;
-    const Widget picture = AddGroup(card, "Picture", Vec2(pictureSize)).At(Anchor::Top, 0, -16);
-    AddRays(picture, pictureSize * 1.45f);
-    AddIcon(picture, icon, pictureSize);
-    AddLabel(card, "Text", std::move(text), font::Body.Sized(25)).AcrossBottom(108, 62, 14);
-    return AddPriceButton(card, std::move(button), "video", "FREE", Tone::Green, {size.x - 32, 84})
+constexpr Vec2 GiftsSize{608, 660};
+
+/// A picture in a sunburst over a line or two of text, with room for a button below.
+Widget AddGiftCard(Widget row, std::string name, std::string_view icon, std::string text, Vec2 size) {
+    constexpr float TextBottom = 112, Rim = 10;
+    const float textHeight = size.y * 0.19f;
+    const float raysSize = size.y - TextBottom - textHeight - Rim;
+    const Widget card = AddCard(row, std::move(name), size);
+    const Widget picture = AddGroup(card, "Picture", Vec2(raysSize)).At(Anchor::Top, 0, -Rim);
+    AddRays(picture, raysSize);
+    AddIcon(picture, icon, raysSize * 0.82f);
+    AddLabel(card, "Text", std::move(text), font::Body.Sized(26)).AcrossBottom(TextBottom, textHeight, size.x * 0.08f);
+    return card;
+}
+
+Widget AddGiftButton(Widget card, std::string name, std::string_view icon = "video", std::string caption = "FREE") {
+    const float width = std::min(card.Rect().SizeDelta().x - 32, 230.0f);
+    return AddPriceButton(card, std::move(name), icon, std::move(caption), Tone::Green, {width, 84})
         .At(Anchor::Bottom, 0, 22);
+}
+
+Widget AddGiftColumn(const Page& page) {
+    return AddColumn(AddFittedGroup(page.body, "Fitted", GiftsSize), "Gifts", GiftsSize);
 }
 
 void BuildFreeGiftScreen(Object& canvas) {
@@ -30,19 +43,20 @@ void BuildFreeGiftScreen(Object& canvas) {
     AddLabel(page.footer, "Hint", "Watch a short video to get any gift.", font::Caption.Sized(27).Wrapped())
         .Fill(130, 8, 8, 8);
 
-    constexpr Vec2 Large{298, 350}, Small{194, 290};
-    constexpr Vec2 Size{608, 660};
-    const Widget column = AddColumn(AddFittedGroup(page.body, "Fitted", Size), "Gifts", Size);
-    const Widget large = AddRow(column, "Currencies", {608, Large.y});
-    gifts.LargeAd1 = AddGiftCard(large, "LargeAd1", "gems", "", Large);
-    gifts.LargeAd2 = AddGiftCard(large, "LargeAd2", "coins", "", Large);
-    gifts.GemsToEarn = Widget(*large->Child(0)).Part("Text");
-    gifts.CoinsToEarn = Widget(*large->Child(1)).Part("Text");
+    constexpr Vec2 Large{298, 356}, Small{194, 292};
+    const Widget column = AddGiftColumn(page);
+    const Widget large = AddRow(column, "Currencies", {GiftsSize.x, Large.y});
+    const Widget gems = AddGiftCard(large, "GemGift", "gems", "", Large);
+    const Widget coins = AddGiftCard(large, "CoinGift", "coins", "", Large);
+    gifts.GemsToEarn = gems.Part("Text");
+    gifts.CoinsToEarn = coins.Part("Text");
+    gifts.LargeAd1 = AddGiftButton(gems, "LargeAd1");
+    gifts.LargeAd2 = AddGiftButton(coins, "LargeAd2");
 
-    const Widget small = AddRow(column, "Boosts", {608, Small.y});
-    gifts.SmallAd1 = AddGiftCard(small, "SmallAd1", "score_boost", "1 Score Boost", Small);
-    gifts.SmallAd2 = AddGiftCard(small, "SmallAd2", "head_start", "1 Head Start", Small);
-    gifts.SmallAd3 = AddGiftCard(small, "SmallAd3", "board", "3 Boards", Small);
+    const Widget small = AddRow(column, "Boosts", {GiftsSize.x, Small.y});
+    gifts.SmallAd1 = AddGiftButton(AddGiftCard(small, "Gift", "score_boost", "1 Score Boost", Small), "SmallAd1");
+    gifts.SmallAd2 = AddGiftButton(AddGiftCard(small, "Gift", "head_start", "1 Head Start", Small), "SmallAd2");
+    gifts.SmallAd3 = AddGiftButton(AddGiftCard(small, "Gift", "board", "3 Boards", Small), "SmallAd3");
 }
 
 void BuildFreeCoinGemScreen(Object& canvas) {
@@ -54,25 +68,23 @@ void BuildFreeCoinGemScreen(Object& canvas) {
     screen.CurrentCoins = page.currencies.coins.Caption();
     screen.CurrentGems = page.currencies.gems.Caption();
 
-    const Widget list = AddScrollList(page.body, "Offers").content;
-    const Widget video = AddOfferRow(list, "VideoAdHolder", "video", Tone::Purple, "Watch a video");
-    AddOfferNote(video, "As often as you like");
+    constexpr Vec2 Wide{GiftsSize.x, 344}, Half{298, 304};
+    const Widget column = AddGiftColumn(page);
+    const Widget video = AddGiftCard(column, "VideoAdHolder", "gems", "Watch a video, as often as you like", Wide);
     screen.VideoAdReward =
-        AddOfferButton(video, "WatchVideo", "gem", "").OnClick(screen, &MenuFreeCoinGem::WatchVideoOnClick).Caption();
+        AddGiftButton(video, "WatchVideo", "gem", "").OnClick(screen, &MenuFreeCoinGem::WatchVideoOnClick).Caption();
 
-    const Widget like = AddOfferRow(list, "FacebookHolder", "heart", Tone::Blue, "Like the game");
-    AddOfferNote(like, "Once only");
+    const Widget social = AddRow(column, "OnceOnly", {GiftsSize.x, Half.y});
+    const Widget like = AddGiftCard(social, "FacebookHolder", "heart", "Like the game", Half);
     screen.FacebookHolder = like;
-    screen.FacebookReward = AddOfferButton(like, "LikeFacebook", "coin", "")
+    screen.FacebookReward = AddGiftButton(like, "LikeFacebook", "coin", "")
                                 .OnClick(screen, &MenuFreeCoinGem::LikeFacebookOnClick)
                                 .Caption();
 
-    const Widget share = AddOfferRow(list, "TwitterHolder", "friends", Tone::Orange, "Tell your friends");
-    AddOfferNote(share, "Once only");
+    const Widget share = AddGiftCard(social, "TwitterHolder", "friends", "Tell your friends", Half);
     screen.TwitterHolder = share;
-    screen.TwitterReward = AddOfferButton(share, "LikeTwitter", "coin", "")
-                               .OnClick(screen, &MenuFreeCoinGem::LikeTwitterOnClick)
-                               .Caption();
+    screen.TwitterReward =
+        AddGiftButton(share, "LikeTwitter", "coin", "").OnClick(screen, &MenuFreeCoinGem::LikeTwitterOnClick).Caption();
 }
 
 void BuildFreeGemsPanel(Object& canvas) {
@@ -82,7 +94,7 @@ void BuildFreeGemsPanel(Object& canvas) {
     const Widget card = AddCard(panel, "Card", {520, 540});
     screen.ScaleParent = card;
     AddRibbon(card, "A GIFT FOR YOU");
-    AddRays(card, 340).At(0, 80);
+    AddRays(card, 280).At(0, 80);
     AddIcon(card, "gems", 200).At(0, 80);
     AddLabel(card, "Text", fmt::format("Here are {} gems, on the house!", MenuFreeGemsInfoPanel::Gift), font::Body, 460)
         .At(0, -84);

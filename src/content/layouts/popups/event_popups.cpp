@@ -27,18 +27,19 @@ Widget AddScalingCard(ScalingPopup& screen, std::string title, Vec2 size, Tone t
 
 void BuildSantaPopup(Object& canvas) {
     auto& popup = AddScreen<MenuSantaPopup>(canvas, "Seasonal popup");
-    const Widget card = AddScalingCard(popup, "SAVE THE SEASON", {540, 640}, Tone::Red);
-    AddRays(card, 380).At(0, 110);
+    const Widget card = AddScalingCard(popup, "SAVE THE SEASON", {560, 660}, Tone::Red);
+    AddRays(card, 330).At(0, 114);
     AddImage(card, "Santa", CharacterFigure(CharacterId::Santa), {225, 300}).At(0, 110);
     AddLabel(card, "Text", "Collect presents on your runs to unlock Santa!", font::Body).Size(460, 80).At(0, -90);
     popup.BoxAmount = AddPill(card, "BoxAmount", "gift", "", 200).At(0, -174).Caption();
-    popup.TimeRemain = AddLabel(card, "TimeRemain", "", font::Note.Sized(28), 480).At(Anchor::Bottom, 0, 50);
+    popup.TimeRemain = AddLabel(card, "TimeRemain", "", font::Heading.Sized(30).Colored(ToneShade(Tone::Red)), 480)
+                           .At(Anchor::Bottom, 0, 50);
 }
 
 void BuildMonthlyPopup(Object& canvas) {
     auto& popup = AddScreen<MenuMonthlyPopup>(canvas, "Monthly popup");
-    const Widget card = AddScalingCard(popup, "THIS MONTH", {540, 640}, Tone::Purple);
-    AddRays(card, 320).At(0, 140);
+    const Widget card = AddScalingCard(popup, "THIS MONTH", {560, 640}, Tone::Purple);
+    AddRays(card, 260).At(0, 140);
     AddIcon(card, "calendar", 180).At(0, 140);
     AddLabel(card, "Text", "Finish the word hunt every day to open the calendar's rewards!", font::Body)
         .Size(460, 100)
@@ -54,14 +55,15 @@ void BuildMonthlyPopup(Object& canvas) {
 
 void BuildSalePopup(Object& canvas) {
     auto& popup = AddScreen<MenuSalePopup>(canvas, "Sale popup");
-    const auto [panel, card, title] = AddPopup(popup, "SalePopup", "BARGAIN!", {520, 480}, Tone::Orange);
+    const auto [panel, card, title] = AddPopup(popup, "SalePopup", "BARGAIN!", {560, 580}, Tone::Orange);
     popup.Panel = panel;
     popup.CloseBttn = AddCloseButton(card, "CloseBttn");
-    AddRays(card, 330).At(0, 50);
-    AddIcon(card, "sale", 190).At(0, 50).Pulse();
-    AddLabel(card, "Text", "Boosts cost less in packs. Look for them on the home screen!", font::Body)
-        .Size(440, 100)
-        .At(0, -140);
+    AddRays(card, 280).At(0, 100);
+    AddIcon(card, "sale", 190).At(0, 100).Pulse();
+    AddLabel(card, "Text", "Hoverboards cost less in packs. Tap BOOSTS on the home screen!", font::Body)
+        .Size(480, 100)
+        .At(0, -84);
+    AddButton(card, "GotIt", "GOT IT").At(Anchor::Bottom, 0, 40).OnClick(popup, &MenuSalePopup::ClosePopup);
 }
 
 void BuildWhatsNew(Object& canvas) {

@@ -133,7 +133,7 @@ void BuildBoostPopup(Object& canvas) {
     auto& boosts = AddScreen<MenuBoost>(canvas, "Boost popup");
     const Popup popup = AddPopup(boosts, "Panel", "BOOSTS", {596, 560});
     boosts.Panel = popup.panel;
-    boosts.Home = AddCloseButton(popup.card, "Home");
+    boosts.Home = AddCloseButton(popup.card, "Home").At(Anchor::TopRight, 6, 30); // Clear of the screen's edge.
 
     const Widget coins = AddPill(popup.card, "Coins", "coin", "0", 220).At(Anchor::Top, 0, -60);
     coins.Caption().Add<BalanceLabel>(Currency::Coins);

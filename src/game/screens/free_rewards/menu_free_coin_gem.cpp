@@ -18,14 +18,6 @@ namespace {
 
 constexpr std::string_view ScreenName = "Free Coin Gem";
 
-void PayOnce(Stored<int>& taken, int coins, Object& offer) {
-    if (taken == 1) return;
-    taken = 1;
-    Wallet::Earn(Currency::Coins, coins);
-    offer.SetActive(false);
-    if (!QVMsgBox::IsShowingDialog()) QVMsgBox::Show("Reward ", fmt::format("You earned {} coins!", coins));
-}
-
 } // namespace
 
 void MenuFreeCoinGem::Show() {
@@ -54,6 +46,15 @@ void MenuFreeCoinGem::LikeFacebookOnClick() {
 void MenuFreeCoinGem::LikeTwitterOnClick() {
     if (!Config().shareUrl.empty()) UrlOpener::Open(Config().shareUrl);
     PayOnce(PlayerData::TwitterLiked, GameData::TwitterReward, *TwitterHolder);
+}
+
+void MenuFreeCoinGem::PayOnce(Stored<int>& taken, int coins, Object& offer) {
+    if (taken == 1) return;
+    taken = 1;
+    Wallet::Earn(Currency::Coins, coins);
+    UpdateCoinsAndGems();
+    offer.SetActive(false);
+    if (!QVMsgBox::IsShowingDialog()) QVMsgBox::Show("Reward ", fmt::format("You earned {} coins!", coins));
 }
 
 void MenuFreeCoinGem::CoinsOnClick() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/foundation/profile/stored.h"
 #include "game/ui/i_menu.h"
 
 namespace tobbin {
@@ -24,6 +25,9 @@ public:
     void WatchVideoOnClick();
     void CoinsOnClick();
     void GemsOnClick();
+
+private:
+    void PayOnce(Stored<int>& taken, int coins, Object& offer);
 };
 
 } // namespace tobbin

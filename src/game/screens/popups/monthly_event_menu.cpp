@@ -7,9 +7,10 @@ namespace tobbin {
 
 void MonthlyEventMenu::Start() {
     const DateTime now = Clock::Now();
-    int daysLeft = 0;
-    while (now.AddDays(daysLeft + 1).Month() == now.Month()) ++daysLeft;
-    PopupTimerText->SetText(fmt::format("{}d {}h", daysLeft, 24 - now.Hour()));
+    DaysLeft = 0;
+    while (now.AddDays(DaysLeft + 1).Month() == now.Month()) ++DaysLeft;
+    HoursLeft = 24 - now.Hour();
+    PopupTimerText->SetText(fmt::format("{}d {}h", DaysLeft, HoursLeft));
 }
 
 } // namespace tobbin

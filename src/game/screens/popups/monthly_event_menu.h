@@ -11,6 +11,10 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    int DaysLeft = 0;  ///< Whole days after today.
+    int HoursLeft = 0; ///< Of today, counting the hour that has begun.
 };
 
 } // namespace tobbin
