@@ -1,7 +1,10 @@
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
 #include "game/control/game_data.h"
 #include "game/foundation/player_data.h"
 #include "game/progression/chests/chest_manager.h"
 #include "game/screens/chests/menu_chests.h"
+#include "platform/services/analytics.h"
 #include "platform/services/remote_config.h"
 #include "support/game_test.h"
 
@@ -41,6 +44,7 @@ TEST_F(ChestScreen, PricesAreReadAtEveryShowingAndBadTextGivesTheDefaults) {
         Window().Show();
         EXPECT_EQ(Window().StandardChestPrice, c.coins);
         EXPECT_EQ(Window().UltimateChestPrice, c.keys);
+        EXPECT_TRUE(playtest::IsTextShowing(std::to_string(c.coins))); // Written plain: "10000", not "10,000".
         EXPECT_TRUE(playtest::IsTextShowing(std::to_string(c.keys)));
     }
 }
@@ -97,6 +101,39 @@ TEST_F(ChestScreen, FreeChestsAreBlockedAfterTheAllowance) {
     Play("expect text 04:59:\nexpect no control FreeChestBttn");
     Window().WatchVideoForChest();
     Play("wait 2\nkey Escape\nexpect screen MenuMain2");
+}
+
+TEST_F(ChestScreen, AnOpeningIsReportedBeforeWhatItPays) {
+    BootAsReturningPlayer("set protected CurrencyThreeValue 90");
+    const auto events = std::make_shared<std::vector<std::string>>();
+    Analytics::SetRecorder([events](const AnalyticsEvent& event) { events->push_back(event.name); });
+    Play("tap OpenWindow");
+    events->clear();
+    Play("tap KeyChestUnlockBtn");
+    // Four prizes; those that are goods rather than a currency report no earning.
+    ASSERT_GE(events->size(), 3u);
+    EXPECT_EQ(events->front(), "ChestOpen");
+    EXPECT_EQ(events->back(), "spend_virtual_currency");
+    EXPECT_EQ(std::count(events->begin(), events->end(), "earn_virtual_currency"), std::ssize(*events) - 2);
+}
+
+TEST_F(ChestScreen, AWaitingTimerCallsAtEveryRefreshAndAReadyChestShowsItsOpeningTime) {
+    BootAsReturningPlayer("set int firstChest 2\nset int Coins 30000");
+    const auto powerUps = std::make_shared<int>(0);
+    Audio::SetRecorder([powerUps](const AudioClip& clip, const AudioSource&) {
+        if (clip.name == "power_up") ++*powerUps;
+    });
+    const auto heardAfter = [&](const std::string& lines) {
+        *powerUps = 0;
+        Play(lines);
+        return *powerUps;
+    };
+    EXPECT_EQ(heardAfter("tap OpenWindow\nexpect text \"OPENS IN 4 HOURS\""), 1);
+    EXPECT_EQ(heardAfter("tap PaidChestUnlockBtn"), 1);
+    EXPECT_EQ(heardAfter("tap OpenNowButton\ntap PaidChestUnlockBtn"), 0);
+
+    Play("advance 4.1\nframes 2\nkey Escape\ntap OpenWindow");
+    Play("expect text \"OPEN NOW!\"\nexpect text READY!\nexpect text 04:00:00");
 }
 
 TEST_F(ChestScreen, TheTutorialLeadsThroughTheFirstChestAndHome) {

@@ -66,7 +66,6 @@ void MenuChests::OpenFirstChest(bool force) {
         chests.RemoveFirstChest();
         Open(*chest);
     } else if (!chests.isOpening) {
-        GameAudioController::PlayPowerupPickup();
         chests.SelectedChestToOpen();
     }
 }
@@ -87,16 +86,17 @@ void MenuChests::Open(Chest& chest) {
     ChestManager& chests = *ChestManager::instance;
     chests.CurrentOpeningChest = chest;
     m_openedType = chest.ThisChestType;
-    DealRewards(chest);
-    if (m_openedType == Tutorial) RecordFirstChest(chests);
-    Analytics::LogEvent("ChestOpen", "type", chest.Name());
-
     mask->SetActive(false);
     TapToContinue->SetActive(false);
     ClickToContinueButton->SetInteractable(false);
-    ChestOpeningWindow->SetActive(true);
     tobbin::Destroy(thisSpawn);
     if (const TemplatePtr opening = OpeningOf(m_openedType)) thisSpawn = Instantiate(opening, ChestSpawnArea);
+
+    // The opening is reported before whatever it pays.
+    Analytics::LogEvent("ChestOpen", "type", chest.Name());
+    ChestOpeningWindow->SetActive(true);
+    DealRewards(chest);
+    if (m_openedType == Tutorial) RecordFirstChest(chests);
     StopAllRoutines();
     StartRoutine(ShowChestRewards());
 }

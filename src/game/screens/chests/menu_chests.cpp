@@ -83,14 +83,13 @@ void MenuChests::ReadRemoteTerms() {
     const bool isUsable = prices.size() >= 2;
     StandardChestPrice = isUsable ? SaturateToInt(std::fabs(prices[0])) : DefaultStandardPrice;
     UltimateChestPrice = isUsable ? SaturateToInt(std::fabs(prices[1])) : DefaultUltimatePrice;
-    StandardChestAmount->SetText(FormatN0(StandardChestPrice));
-    UltimateChestAmount->SetText(FormatN0(UltimateChestPrice));
+    StandardChestAmount->SetText(std::to_string(StandardChestPrice));
+    UltimateChestAmount->SetText(std::to_string(UltimateChestPrice));
 
     Chest& standard = *Chests().StandardChest;
     standard.MinutesToOpen = std::max(RemoteConfig::GetInt("ChestOpenTime"), 0);
     standard.HoursToOpen = standard.MinutesToOpen / 60;
-    OpeningTimePremium->SetText(standard.HoursToOpen > 0 ? fmt::format("OPENS IN {} HOURS", standard.HoursToOpen)
-                                                         : fmt::format("00:{:02}:00", standard.MinutesToOpen));
+    OpeningTimePremium->SetText(fmt::format("OPENS IN {} HOURS", standard.HoursToOpen));
 }
 
 void MenuChests::AssignChestInfo() {
@@ -102,6 +101,25 @@ void MenuChests::AssignChestInfo() {
     showAt(MainChestIcon, 0);
     for (std::size_t i = 0; i < QueuedChests.size(); ++i) showAt(QueuedChests[i], i + 1);
     EmptyQueueNote->SetActive(queue.empty());
+    ShowStandardOpeningTime();
+}
+
+void MenuChests::ShowStandardOpeningTime() {
+    const Ref<Chest> unlocking = Chests().CurrentUnlockingChest;
+    const Chest& standard = *Chests().StandardChest;
+    if (!unlocking) {
+        OpeningTimePremium->SetText(fmt::format("OPENS IN {} HOURS", standard.MinutesToOpen / 60));
+        return;
+    }
+    // A timed chest that waits for its timer to be started calls for attention at every refresh.
+    if (!Chests().isOpening) {
+        if (unlocking->MinutesToOpen < 1) return;
+        GameAudioController::PlayPowerupPickup();
+    }
+    if (!Chests().readyToOpen) return;
+    const int minutes = standard.MinutesToOpen;
+    OpeningTimePremium->SetText(minutes > 60 ? fmt::format("0{}:{:02}:00", minutes / 60, minutes % 60)
+                                             : fmt::format("00:{}:00", minutes));
 }
 
 void MenuChests::Update() {
@@ -150,7 +168,7 @@ void MenuChests::RefreshMainSlot() {
         CheckEarlyUnlockCost();
     } else if (Chests().readyToOpen || !first->UsesTimer()) {
         OpenEarlyNonPupupText->SetText("READY!");
-        OpenNowText->SetText(first->MinutesToOpen > 0 ? "OPEN NOW!" : "OPEN NOW FREE!");
+        OpenNowText->SetText("OPEN NOW!");
     } else {
         OpenEarlyNonPupupText->SetText("Start Opening");
         OpenNowText->SetText("START OPENING!");

@@ -86,6 +86,8 @@ private:
     static bool IsTutorialDeath();
 
     void ReadRemoteTerms();
+    /// The standard chest offer's note; it also sounds while the queue's timed chest waits to be started.
+    void ShowStandardOpeningTime();
     void Refresh();
     void RefreshButtonLocks();
     void RefreshOffers();
