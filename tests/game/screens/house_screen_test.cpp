@@ -1,3 +1,4 @@
+#include "engine/ui/controls.h"
 #include "game/control/cs_mossa_run.h"
 #include "game/control/game_data.h"
 #include "game/foundation/player_data.h"
@@ -5,6 +6,7 @@
 #include "game/progression/houses/tobbin_run_houses.h"
 #include "game/progression/missions/mission.h"
 #include "game/screens/houses/house_holder_ui.h"
+#include "game/screens/houses/upgrade_menu.h"
 #include "game/ui/hub/menu_main2.h"
 #include "game/ui/n_menu_manager.h"
 #include "platform/services/analytics.h"
@@ -121,6 +123,7 @@ TEST_F(HouseScreen, AnAdvertStepIsBuiltOnlyOnceItsVideoHasBeenWatched) {
     Play("include watch_video.inc");
     EXPECT_EQ(upgrade.upgradeStep, 1);
     EXPECT_EQ(PlayerData::Coins.Get(), 200);
+    Play("expect control Upgrade1/purchaseButton"); // A free step leaves the view as it is.
 }
 
 TEST_F(HouseScreen, TheTutorialHoldsThePlayerToTheFirstStep) {
@@ -128,6 +131,39 @@ TEST_F(HouseScreen, TheTutorialHoldsThePlayerToTheFirstStep) {
     Play("tap Shop\nwait 0.5\nexpect no control Back\nexpect no control Coins\ntap Upgrade1/purchaseButton\n"
          "expect int FirstBuild 1\ntap Back\nexpect screen MenuMain2");
 }
+
+TEST_F(HouseScreen, TheTutorialStepIsReportedAfterTheSpend) {
+    BootAsReturningPlayer("set int \"Times Died\" 2\nset int FirstBuild 0");
+    const auto events = std::make_shared<std::vector<std::string>>();
+    Analytics::SetRecorder([events](const AnalyticsEvent& event) {
+        if (event.name == "spend_virtual_currency") events->push_back(event.parameters.at(1).second);
+        if (event.name == "menu_tutorials") events->push_back(event.parameters.at(0).second);
+    });
+    Play("tap Shop\nwait 0.5");
+    events->clear();
+    Play("tap Upgrade1/purchaseButton");
+    EXPECT_EQ(*events, (std::vector<std::string>{"House1Upgrade1", "Upgrade"}));
+}
+
+/// The tutorial variant, and the death at which its house step is due.
+class HouseTutorial : public GameTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(HouseTutorial, LocksTheTopButtonsOnlyInTheHouseFirstVariant) {
+    const auto [variant, deaths] = GetParam();
+    BootAsReturningPlayer(
+        fmt::format("remote MenuTutorialVersion {}\nset int \"Times Died\" {}\nset int FirstBuild 0", variant, deaths));
+    Play("tap Shop\nwait 0.5");
+    const UpgradeMenu& screen = *NMenuManager::Manager->GetUpgradeMenu();
+    const bool isLocked = variant == 0;
+    EXPECT_TRUE(screen._Mask->IsActiveSelf());
+    EXPECT_EQ(screen.SettingsBttn->IsInteractable(), !isLocked);
+    EXPECT_EQ(screen.HoverboardBttn->IsInteractable(), !isLocked);
+    EXPECT_EQ(screen.CurrencyBttn->IsInteractable(), !isLocked);
+    EXPECT_TRUE(screen.Coins->IsInteractable());
+    EXPECT_TRUE(screen.Gems->IsInteractable());
+}
+
+INSTANTIATE_TEST_SUITE_P(, HouseTutorial, testing::Values(std::pair{0, 2}, std::pair{1, 1}));
 
 TEST_F(HouseScreen, TheTutorialDoesNotHoldAPlayerWhoCannotPay) {
     BootAsReturningPlayer("set int \"Times Died\" 2\nset int FirstBuild 0\nset int Coins 99");

@@ -95,8 +95,9 @@ void UpgradeMenu::UpdateTutorial() {
     const bool mayLeave = !mustBuild && (tutorial.variant == MenuTutorial::HouseFirst || !m_multiplier.IsPending());
     _Mask->SetActive(mustBuild);
     Back->Self().SetActive(mayLeave);
-    for (const Ref<ui::Button>& button : {Coins, Gems, CurrencyBttn, SettingsBttn, HoverboardBttn}) {
-        button->SetInteractable(!mustBuild);
+    const bool isLocked = mustBuild && tutorial.variant == MenuTutorial::HouseFirst;
+    for (const Ref<ui::Button>& button : {CurrencyBttn, SettingsBttn, HoverboardBttn}) {
+        button->SetInteractable(!isLocked);
     }
     if (tutorial.variant == MenuTutorial::ChestFirst) UpdateHomeMask(tutorial.deaths);
 }

@@ -37,7 +37,6 @@ Currency CurrencyOf(UpgradeType type) {
 }
 
 void ReportTutorialStep() {
-    if (Settings::GetInt("FirstBuild") != 0) return;
     const MenuTutorial tutorial = MenuTutorial::Current();
     if (tutorial.variant == MenuTutorial::ChestFirst && tutorial.deaths == 1) {
         Analytics::LogEvent("menu_tutorials_1", "step", "Upgrade");
@@ -123,14 +122,17 @@ bool UpgradeUIItem::IsOfferedFree() const {
 }
 
 void UpgradeUIItem::PurchaseOnClick() {
-    ShowIfPresent(NMenuManager::Manager->GetMainMenu2()->BuildFingerTapping, false);
-    ReportTutorialStep();
-    if (IsComplete()) return;
-    if (IsOfferedFree()) {
-        OfferVideoForStep();
-    } else {
-        BuyStep();
+    // The first paid build still counts as the tutorial's step, so the flag is read before it is set.
+    const bool isFirstBuild = Settings::GetInt("FirstBuild") == 0;
+    if (!IsComplete()) {
+        if (IsOfferedFree()) {
+            OfferVideoForStep();
+        } else {
+            BuyStep();
+        }
     }
+    ShowIfPresent(NMenuManager::Manager->GetMainMenu2()->BuildFingerTapping, false);
+    if (isFirstBuild) ReportTutorialStep();
 }
 
 bool UpgradeUIItem::CanAfford(UpgradeType type, int price) {
@@ -185,6 +187,7 @@ void UpgradeUIItem::BuyStep() {
     Wallet::ReportSpent(currency, fmt::format("House{}Upgrade{}", House().houseID + 1, number), price);
     Settings::SetInt("FirstBuild", 1);
     BuildStep();
+    NMenuManager::Manager->GetUpgradeMenu()->upgradeUI->HideForBuilding();
 }
 
 void UpgradeUIItem::BuildStep() {
@@ -194,7 +197,6 @@ void UpgradeUIItem::BuildStep() {
     House().UpgradeHouse(upgradeID);
     SaveLoadJSON::Save();
     SetPrice();
-    screen.upgradeUI->HideForBuilding();
 }
 
 } // namespace tobbin

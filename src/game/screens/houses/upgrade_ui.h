@@ -65,7 +65,9 @@ private:
     bool IsOfferedFree() const;
     void OfferVideoForStep();
     void OnVideoAnswer(bool accepted);
+    /// Charges the step, builds it, and clears the view for the building to be watched.
     void BuyStep();
+    /// Builds the step and writes the house file; a free step keeps the view as it is.
     void BuildStep();
 
     int m_declinedStep = -1; ///< Its video was turned down, so it is offered for its price.
