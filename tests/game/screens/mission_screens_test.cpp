@@ -5,6 +5,7 @@
 #include "game/progression/wallet.h"
 #include "game/screens/daily/menu_daily_task.h"
 #include "game/screens/missions/menu_missions.h"
+#include "game/screens/missions/menu_missions_complete.h"
 #include "game/screens/missions/mission_tab_object.h"
 #include "game/ui/n_menu_manager.h"
 #include "support/game_test.h"
@@ -50,6 +51,17 @@ TEST_F(MissionsScreen, TheBarPlaysAgainAfterARunHasInterruptedIt) {
     EXPECT_NEAR(RankBar(), 2 / 3.0f, 0.001f);
 }
 
+TEST_F(MissionsScreen, APulseThatARunInterruptsStaysWhereItWas) {
+    BootAsReturningPlayer("include rich_player.inc");
+    MenuMissions& screen = *Menus().m_MenuMissions;
+    Play("tap MissionButton");
+    screen.SkipMissionAfterPopup(Mission::InSlot(1), 1);
+    Step(12);
+    screen.RunFromMissions();
+    Step(2);
+    EXPECT_GT(screen.CurrentMultiplierStarObject->LocalScale().x, 1.05f);
+}
+
 TEST_F(MissionsScreen, AnAwardThatIsReadyIsScrolledIntoView) {
     BootAsReturningPlayer("set protected Board1Unlocked 1");
     Play("tap MissionButton\nexpect no control CollectBtn\nwait 1\ntap CollectBtn\nexpect protected GemValue 5");
@@ -75,6 +87,35 @@ TEST_F(MissionsScreen, TheAfterRunScreenSettlesEverySlotAndLeadsOnOnce) {
     }
     Play("tap ContinueButton\nkey Escape\nwait 1");
     EXPECT_EQ(playtest::ScreenStack(), (std::vector<std::string>{"MenuMain2", "MenuDeath"}));
+}
+
+TEST_F(MissionsScreen, TheAfterRunScreenRedrawsTheRankOnlyByItsBarAndStoresItAtTheBarsEnd) {
+    BootAsReturningPlayer(R"(include rich_player.inc
+        remote FirstAdDeath 999
+        set protected StarsInRank 2
+        set protected "TimesCompletedMMission 1" 1)");
+    Play("tap TapToPlay\nuntil screen MenuDeath 120");
+    MenuMissionsComplete& screen = *Menus().m_MissionComplete;
+    Menus().DisplayMissionCompleteMenu(false);
+    Play("wait 1\nexpect text 2/3");
+    Mission::StarsInRank = 1;
+    Menus().DisplayMissionCompleteMenu(false);
+    Play("wait 1\nexpect text 2/3");
+
+    // A skip whose two stars overflow the rank: the rank display pulses, the coin counter stays still.
+    Mission::StarsInRank = 2;
+    Mission::M_IsRankDirty = false;
+    screen.SkipMissionAfterPopup(Mission::InSlot(1), 1);
+    float coinScale = 1, levelScale = 1;
+    for (int frame = 0; frame < 180; ++frame) {
+        Step();
+        coinScale = std::max(coinScale, screen.CoinAmount->Self().LocalScale().x);
+        levelScale = std::max(levelScale, screen.CurrentLevel->Self().LocalScale().x);
+    }
+    EXPECT_EQ(coinScale, 1);
+    EXPECT_GT(levelScale, 1.1f);
+    EXPECT_TRUE(Mission::M_IsRankDirty) << "the bar's end marks the rank to be stored";
+    Play("expect text 1/3");
 }
 
 MenuDailyTask& Daily() {

@@ -8,6 +8,8 @@
 #include "game/screens/missions/mission_tab_object.h"
 #include "game/ui/n_menu_manager.h"
 
+#include <utility>
+
 namespace tobbin {
 namespace {
 
@@ -29,12 +31,14 @@ void MenuMissionsComplete::Start() {
     Gems->onClick.Add(this, &MenuMissionsComplete::GemsOnClick);
     AddSlidingPart(PanelObject, 1);
     AddSlidingPart(ContinueObject, -1);
+    m_pulsesCoinsAtRankUp = false;
 }
 
 void MenuMissionsComplete::Show() {
     IMenu::Show();
     ResetAnimations();
-    SetBarExternal();
+    // Only the bar routines redraw the rank; until the first of them it shows what it did at the first showing.
+    if (!std::exchange(m_hasDrawnRank, true)) SetBarExternal();
     UpdateAllMissionTabs();
     StartRoutine(AnimatedShow());
 }
@@ -52,6 +56,12 @@ void MenuMissionsComplete::UpdateAllMissionTabs() {
         QueueBarRoutine(UpdateProgressBar(0, Mission::StarsInRank, Mission::CurrentRank));
         delay += DelayBetweenTabs;
     }
+    Mission::M_IsRankDirty = true;
+    PlayerData::SaveAll();
+}
+
+void MenuMissionsComplete::BarFinished() {
+    Mission::M_IsRankDirty = true;
     PlayerData::SaveAll();
 }
 

@@ -17,9 +17,13 @@ public:
 
 protected:
     void Start() override;
+    /// Stores the rank that the bar has reached.
+    void BarFinished() override;
 
 private:
     Routine SlideIn(int slot, float waitSeconds);
+
+    bool m_hasDrawnRank = false;
 };
 
 } // namespace tobbin

@@ -19,7 +19,8 @@ Routine ScaleUpDown(Ref<Object> object, float scaleTo, float seconds) {
         object->SetLocalScale(Lerp(1, scaleTo, PingPong(2 * timer.Fraction(), 1)));
         co_await NextFrame{};
     }
-    object->SetLocalScale(1);
+    // A run that starts meanwhile leaves the object as it was.
+    if (!MenuTimer::IsRunStarted()) object->SetLocalScale(1);
 }
 
 } // namespace tobbin

@@ -111,6 +111,7 @@ Routine MissionPanelMenu::UpdateProgressBar(int stars, int starsBefore, int rank
         }
     } while (starsToShow > 0);
     SetMultiplierText(rank);
+    BarFinished();
 }
 
 Routine MissionPanelMenu::CelebrateRank(int rank) {
@@ -118,7 +119,7 @@ Routine MissionPanelMenu::CelebrateRank(int rank) {
     XPBarFill->SetFillAmount(0);
     Pulse(*NextMultiplierStarObject);
     for (const Ref<ui::Text>& label : {CurrentMultiplier, NextMultiplier, CoinAmount, CurrentLevel, NextLevel}) {
-        Pulse(label->Self());
+        if (label != CoinAmount || m_pulsesCoinsAtRankUp) Pulse(label->Self());
     }
     co_await Seconds(HalfPulseSeconds);
     SetMultiplierText(rank);

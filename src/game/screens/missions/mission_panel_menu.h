@@ -54,6 +54,10 @@ protected:
     void QueueBarRoutine(Routine routine);
     /// Ends whatever was playing when the screen was last left, and goes back to the top of the list.
     void ResetAnimations();
+    /// Called when a bar routine has played to its end.
+    virtual void BarFinished() {}
+
+    bool m_pulsesCoinsAtRankUp = true; ///< A rank-up pulses the coin counter too.
 
     /// It slides in from above (1) or below (-1).
     void AddSlidingPart(Ref<Object> object, float side);
