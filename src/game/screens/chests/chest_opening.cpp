@@ -72,12 +72,17 @@ void MenuChests::OpenFirstChest(bool force) {
 
 void MenuChests::OpenChest(Ref<Chest> chest) {
     ChestManager& chests = *ChestManager::instance;
-    if (!chest) chest = chests.CurrentOpeningChest;
+    const bool isManagersChoice = !chest;
+    if (isManagersChoice) {
+        Log::Debug("Opening Chest 1917");
+        chest = chests.CurrentOpeningChest;
+    }
     if (!chest) return;
 
     if (chest == chests.CurrentUnlockingChest && chest->MinutesToOpen > 0) {
         OpenFirstChest(chests.isOpening);
     } else {
+        if (isManagersChoice) Log::Debug("chestopenlol");
         Open(*chest);
     }
 }
