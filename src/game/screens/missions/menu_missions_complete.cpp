@@ -37,7 +37,7 @@ void MenuMissionsComplete::Start() {
 void MenuMissionsComplete::Show() {
     IMenu::Show();
     ResetAnimations();
-    // Only the bar routines redraw the rank; until the first of them it shows what it did at the first showing.
+    // The rank is drawn at the first showing; after that only the bar routines redraw it.
     if (!std::exchange(m_hasDrawnRank, true)) SetBarExternal();
     UpdateAllMissionTabs();
     StartRoutine(AnimatedShow());
