@@ -77,6 +77,10 @@ TEST_F(Consent, WithNoAgeTheStatusIsReportedOnceAndNothingIsRequested) {
     Wait(5);
     EXPECT_EQ(m_reported, std::vector<std::string>{"no"});
     EXPECT_TRUE(Provider().recentRequests.empty());
+
+    Provider().partnerConsent.reset();
+    Wait(0.5f);
+    EXPECT_EQ(Provider().partnerConsent, false) << "the second network hears the flag on every decision";
 }
 
 TEST_F(Consent, ANewPlayerIsAskedAtTheFirstCrashAndKeepsTheRevive) {

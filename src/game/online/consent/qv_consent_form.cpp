@@ -95,8 +95,9 @@ void QVConsentForm::SetPersonalisedAdsStatus(bool areAllowed) {
     if (personalisedAdsAllowed != areAllowed) Log::Debug("BQ_ADVERT: GDPR SET = {}", areAllowed ? "True" : "False");
     personalisedAdsAllowed = areAllowed;
 
-    if (std::exchange(m_reportedStatus, areAllowed) == areAllowed) return;
-    Analytics::LogEvent("gdpr_acceptance", "acceptance", areAllowed ? "yes" : "no");
+    if (std::exchange(m_reportedStatus, areAllowed) != areAllowed) {
+        Analytics::LogEvent("gdpr_acceptance", "acceptance", areAllowed ? "yes" : "no");
+    }
     PluginInterface::GoogleAdsInstance()->Provider().SetPartnerConsent(areAllowed);
 }
 
