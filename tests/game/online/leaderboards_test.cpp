@@ -52,6 +52,16 @@ TEST_F(Leagues, TheWeeklyPageListsEachLeagueWithItsBestScore) {
     ASSERT_NE(weekly, requests.end());
     EXPECT_EQ(weekly->body,
               "fb_id=&fb_token=&fb_friends=&gp_id=&gp_token=&gp_friends=&gc_id=&gc_data=&gc_friends=&version=");
+
+    m_server.On("/api/scores/weekly", {R"({"t":1772452800,"scores":{}})"});
+    Menus().m_Leaderboard->OpenTopRunOnClick();
+    Await([] { return Leaderboards::Instance()->GotWeeklyScores; });
+    Wait(0.5f);
+    EXPECT_TRUE(page.openedWeekly);
+    EXPECT_TRUE(page.WeeklyLeaderBoardEntries.empty());
+    for (const WeeklyPage::League& league : page.Leagues) EXPECT_TRUE(league.empty->IsActiveSelf());
+    EXPECT_EQ(page.Leagues[0].best->GetText(), "BEST: 900") << "an empty board leaves the best scores as they were";
+    EXPECT_EQ(page.Leagues[2].best->GetText(), "BEST: 12345678");
 }
 
 TEST_F(Leagues, ThePageSaysOfflineWithNoServerAndAfterEveryKindOfBadReply) {

@@ -78,10 +78,7 @@ void WeeklyPage::Request() {
 void WeeklyPage::ClearWeekly() {
     for (const Ref<PlayerEntry>& row : WeeklyLeaderBoardEntries) row->Self().Destroy();
     WeeklyLeaderBoardEntries.clear();
-    for (const League& league : Leagues) {
-        league.empty->SetActive(true);
-        if (league.best) league.best->SetText("");
-    }
+    for (const League& league : Leagues) league.empty->SetActive(true);
 }
 
 void WeeklyPage::Update() {
