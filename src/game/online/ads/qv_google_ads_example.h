@@ -11,9 +11,12 @@ public:
         PluginInterface::GoogleAds& ads = *PluginInterface::GoogleAdsInstance();
         ads.Banner.Show();
         if (ads.Interstitial.IsReady()) ads.Interstitial.Show();
-        if (ads.Rewarded.IsReady()) ads.Rewarded.Show(RewardType::DailyGems, {}, {});
+        if (ads.Rewarded.IsReady()) ads.Rewarded.Show(RewardType::DailyGems, VideoComplete, VideoFailed);
     }
     void OnMenuHide() { PluginInterface::GoogleAdsInstance()->Banner.Hide(); }
+
+    static void VideoComplete() {}
+    static void VideoFailed() {}
 
 protected:
     void Start() override { PluginInterface::GoogleAdsInstance()->Create(); }

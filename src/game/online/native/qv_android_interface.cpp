@@ -30,8 +30,8 @@ void QVAndroidInterface::CallMainActivityFunction(std::string_view functionName)
     Native::Call(GetMainActivity(), functionName);
 }
 
-void QVAndroidInterface::CallMainActivityFunction(std::string_view functionName, const std::string& parameters) {
-    Native::Call(GetMainActivity(), functionName, {parameters});
+void QVAndroidInterface::CallMainActivityFunction(std::string_view functionName, const std::string& /*parameters*/) {
+    Native::Call(GetMainActivity(), functionName);
 }
 
 bool QVAndroidInterface::isOnline() {

@@ -28,6 +28,7 @@ public:
 
     /// The activity's class name, from the configuration.
     static std::string GetMainActivity();
+    /// The activity's methods are called without arguments; the parameters are not passed on.
     static void CallMainActivityFunction(std::string_view functionName);
     static void CallMainActivityFunction(std::string_view functionName, const std::string& parameters);
 

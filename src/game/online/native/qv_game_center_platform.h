@@ -20,16 +20,18 @@ public:
     static void SendScore(int /*score*/, std::string_view /*leaderboard*/) {}
     static void CheckForIds() {}
     static constexpr bool IsSignedIn() { return false; }
-    static constexpr bool HasSignedIn() { return false; }
+    static bool HasSignedIn() { return hasSignedIn; }
 
     void ReceivedAccessToken(std::string_view token) { AccessToken = token; }
     void ReceivedId(std::string_view id);
     void ReceivedName(std::string_view name);
     void ReceivedFriends(std::string_view friends);
 
+    static inline bool hasSignedIn = false; ///< Nothing signs in on this platform.
     std::string AccessToken;
     std::string GameCenterId;
     std::string ProfileName;
+    std::string ProfileImageURL; ///< Nothing sends one on this platform.
 
 protected:
     void Constructor() override { Self().KeepAcrossScenes(); }
