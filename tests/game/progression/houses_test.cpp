@@ -5,6 +5,7 @@
 #include "game/progression/catalogue/character_data.h"
 #include "game/progression/houses/save_load_json.h"
 #include "game/progression/houses/tobbin_run_houses.h"
+#include "game/ui/boxes/qv_msg_box.h"
 #include "game/world/environment/tobbin_run_environment.h"
 #include "platform/files.h"
 #include "support/game_test.h"
@@ -89,17 +90,29 @@ TEST_F(HouseFile, KeepsItsLayoutAndReadsBackWhatWasBuilt) {
     EXPECT_EQ(FileText(), built);
 }
 
-TEST_F(HouseFile, ATornFileIsSetAsideAndChangesNothing) {
-    BootAsReturningPlayer();
-    House(0).UpgradeHouse(0);
-    const std::string torn = FileText().substr(0, 700);
-    LoadText(torn);
-    EXPECT_EQ(House(0).upgrades[0].upgradeStep, 1);
+TEST_F(HouseFile, ATornFileIsSetAsideAndTheHousesStartAfreshAsForANewPlayer) {
+    const std::string torn = R"({
+"Houses":[
+{"houseName":"Blossom Cottage","houseID":0,"isUnlocked":"True","Upgrades":[{"complete":"True","upgradeStep":5,)";
+    Files::Write(SaveLoadJSON::FilePath(), torn);
+    BootAsReturningPlayer("set int CharacterSelected 2\nset int Coins 777");
 
-    SaveLoadJSON::Save();
+    std::vector<bool> worlds;
+    for (const auto& environment : csMossaRun::Instance->environments) worlds.push_back(environment->isUnlocked);
+    EXPECT_EQ(worlds, (std::vector{true, true, true, true, false, false, false, false}));
+    EXPECT_EQ(House(0).upgrades[0].upgradeStep, 0);
+    EXPECT_EQ(PlayerData::CharacterSelected.Get(), 2);
+    Play("until text \"HOUSES START AFRESH\" 2\ntap ButtonOk\nexpect int Coins 777\nwait 1");
+    EXPECT_FALSE(QVMsgBox::IsShowingDialog());
+
+    const std::string fresh(Trim(*Resources::LoadText("JSON/DefaultHouseData")));
+    EXPECT_EQ(Trim(FileText()), fresh);
     std::vector<std::string> texts;
     for (const auto& file : Files::List("HouseData")) texts.push_back(*Files::Read(file));
-    EXPECT_THAT(texts, testing::UnorderedElementsAre(torn, FileText()));
+    EXPECT_EQ(texts.size(), 2U);
+    EXPECT_THAT(texts, testing::Contains(torn));
+    SaveLoadJSON::Save();
+    EXPECT_THAT(FileText(), HasSubstr(R"({"name":"Subway","isUnlocked":"True"})"));
 }
 
 TEST_F(HouseFile, ValuesAreReadLenientlyAndHeldInRange) {
@@ -108,6 +121,7 @@ TEST_F(HouseFile, ValuesAreReadLenientlyAndHeldInRange) {
         {"upgradeStep":" 2 ","maxSteps":900,"upgradeType":"Beans","Upgrade Costs":[{"cost":-7}]},
         {"upgradeStep":77,"complete":"false"},{}]},{},{},{},{},{}],"Environments":[{},{},{},{},{},{},{},{},{}]})");
     EXPECT_EQ(House(0).houseID, 0);
+    EXPECT_EQ(House(0).houseName, "");
     EXPECT_TRUE(House(0).isUnlocked);
     EXPECT_EQ(House(0).upgrades[0].upgradeStep, 2);
     EXPECT_EQ(Costs(House(0).upgrades[0]), (std::vector{0, 200, 300, 400, 500}));

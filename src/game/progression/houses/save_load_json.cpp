@@ -1,12 +1,15 @@
 // Files on players' devices have exactly this layout, with its quoted flags and its doubled comma.
 #include "game/progression/houses/save_load_json.h"
 
+#include "engine/resources/resources.h"
 #include "game/control/cs_mossa_run.h"
+#include "game/control/default_house_data.h"
 #include "game/foundation/player_data.h"
 #include "game/foundation/text/json.h"
 #include "game/foundation/text/text.h"
 #include "game/progression/catalogue/character_data.h"
 #include "game/progression/houses/tobbin_run_houses.h"
+#include "game/ui/boxes/qv_msg_box.h"
 #include "game/world/environment/tobbin_run_environment.h"
 #include "platform/files.h"
 #include "platform/settings.h"
@@ -110,16 +113,7 @@ std::string EnvironmentRecord(const TobbinRunEnvironment& environment) {
     return json.EndObject().Text();
 }
 
-/// Fills the houses and environments from the file, and gives its root; absent when it could not be read.
-JsonNode ReadInto(csMossaRun& game, const std::filesystem::path& path) {
-    if (!Files::Exists(path)) return {};
-    JsonNode root = JsonNode::TryParse(Files::Read(path).value_or(""));
-    if (!root.IsObject()) {
-        Log::Warning("SaveLoadJSON: the house data cannot be read, and is set aside");
-        Files::SetAside(path);
-        return {};
-    }
-
+void Fill(csMossaRun& game, const JsonNode& root) {
     for (int position = 0; const JsonNode& house : root["Houses"].Children()) {
         SaveLoadJSON::ParseHouses(house, position++);
     }
@@ -127,6 +121,31 @@ JsonNode ReadInto(csMossaRun& game, const std::filesystem::path& path) {
     for (std::size_t i = 0; i < std::min(environments.size(), game.environments.size()); ++i) {
         game.environments[i]->isUnlocked = ReadFlag(environments[i]["isUnlocked"]);
     }
+}
+
+/// The damaged file is kept, and the houses and worlds begin again from the shipped data, as for a new player. The
+/// rest of the profile is left alone.
+void StartAfresh(csMossaRun& game, const std::filesystem::path& path) {
+    Log::Warning("SaveLoadJSON: the house data cannot be read, and is set aside");
+    const std::optional<std::filesystem::path> aside = Files::SetAside(path);
+    const std::string defaults =
+        aside ? WriteDefaultHouseData() : Resources::LoadText("JSON/DefaultHouseData").value_or("");
+    if (const JsonNode root = JsonNode::TryParse(defaults); root.IsObject()) Fill(game, root);
+
+    const std::string keptAs = aside ? fmt::format("\nThe damaged file is kept as {}", aside->string()) : "";
+    QVMsgBox::Show("Houses Start Afresh", "Your saved houses were damaged, so they start afresh." + keptAs);
+}
+
+/// Fills the houses and environments from the file, and gives its root; absent when there was no file, or it could
+/// not be read and the houses started afresh.
+JsonNode ReadInto(csMossaRun& game, const std::filesystem::path& path) {
+    if (!Files::Exists(path)) return {};
+    JsonNode root = JsonNode::TryParse(Files::Read(path).value_or(""));
+    if (!root.IsObject()) {
+        StartAfresh(game, path);
+        return {};
+    }
+    Fill(game, root);
     return root;
 }
 
@@ -166,8 +185,7 @@ void SaveLoadJSON::Load(const std::filesystem::path& path) {
 
 void SaveLoadJSON::Restore(const std::filesystem::path& path) {
     const JsonNode root = ReadInto(*csMossaRun::Instance, path);
-    if (!root) return;
-    EquipCharacterOf(root);
+    if (root) EquipCharacterOf(root);
     for (const Ref<TobbinRunHouses>& house : csMossaRun::Instance->houses) house->SetUp();
 }
 
@@ -176,7 +194,7 @@ void SaveLoadJSON::ParseHouses(const JsonNode& element, int position) {
     if (position < 0 || position >= std::ssize(houses)) return;
     TobbinRunHouses& house = *houses[position];
 
-    if (element.Has("houseName")) house.houseName = element["houseName"].Text();
+    house.houseName = element["houseName"].Text();
     if (const int id = ReadInt(element["houseID"]); id >= 0 && id < std::ssize(houses)) house.houseID = id;
     house.isUnlocked = ReadFlag(element["isUnlocked"]);
 
