@@ -58,6 +58,8 @@ public:
 
     /// However early its timer is, the player stands no further back than this.
     static float RearmostZ();
+    /// Moves the timer of a player just revived to where it is put on its cell.
+    static void PlaceOnRevivalCell();
 
     /// Forgets the path run so far, after the player has been put somewhere else.
     void RestartSweeps();

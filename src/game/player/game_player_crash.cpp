@@ -223,6 +223,7 @@ Routine GamePlayer::WaitForResurrection() {
     ActivatePaidResurrection();
 
     csMossaRun::Instance->CreateResurrectionCells();
+    PlaceOnRevivalCell();
     RestartSweeps();
 
     // The old track has gone: move over now, so that no frame shows the player without one.

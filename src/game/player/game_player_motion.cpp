@@ -12,6 +12,8 @@
 #include "game/world/cells/cell_direction.h"
 #include "game/world/cells/st_cell.h"
 
+#include <limits>
+
 namespace tobbin {
 namespace {
 
@@ -113,13 +115,16 @@ void GamePlayer::PlaceOnTrack() {
     Position.z = std::max(Position.z, RearmostZ());
 }
 
-// A run starts at the door of the house. A revive has all of its cell to run through, but for what the camera sees
-// behind the player.
+// A run starts at the door of the house. A revived player is put on its cell by the timer, and nothing holds it there.
 float GamePlayer::RearmostZ() {
+    if (CurrentCell()->CellType == enCellType::Resurect) return std::numeric_limits<float>::lowest();
+    return GameConstants::StartPosZ;
+}
+
+// A revive has all of its cell to run through, but for what the camera sees behind the player.
+void GamePlayer::PlaceOnRevivalCell() {
     constexpr float SeenBehind = 3;
-    const stCell& cell = *CurrentCell();
-    if (cell.CellType != enCellType::Resurect) return GameConstants::StartPosZ;
-    return cell.CellPosition.z - GameConstants::CellSpacing / 2 + SeenBehind;
+    GameData::PlayerTimer = std::max(GameData::PlayerTimer, SeenBehind / GameConstants::CellSpacing);
 }
 
 void GamePlayer::AimCamera(float dT) {

@@ -115,6 +115,23 @@ TEST_F(Crash, ARevivedPlayerSetsOffAtOnce) {
     EXPECT_NEAR(Feet().z - from, 15.2f, 0.3f);
 }
 
+TEST_F(Crash, ARevivedPlayerRunsOnEveryFrameIntoTheCellsAhead) {
+    RunToNextCell(); // Struck at the very start of a cell, where a revive once held the player back.
+    Player().KillPlayer(false, nullptr, false);
+    Play("until screen MenuResurrection 2");
+    Revive();
+    const CellPtr revivedOn = GameData::PlayerCurrentCell;
+    constexpr float TopSpeedStep = 0.6f * 39.95f / 60; // At a cell's end the overshoot is dropped: a shorter step.
+    float previous = Feet().z;
+    for (int frame = 0; frame < 240; ++frame) {
+        Frame();
+        ASSERT_GT(Feet().z - previous, 0.1f) << "frame " << frame << " at z " << previous;
+        ASSERT_LT(Feet().z - previous, TopSpeedStep) << "frame " << frame << " at z " << previous;
+        previous = Feet().z;
+    }
+    EXPECT_NE(GameData::PlayerCurrentCell, revivedOn);
+}
+
 TEST_F(Crash, QuittingBanksNoCoinsAndLeavesNothingForTheNextRun) {
     MountBoard();
     GameData::CoinsCollectedOnRun = 40;
