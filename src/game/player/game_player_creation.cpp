@@ -25,6 +25,7 @@ namespace tobbin {
 namespace {
 
 constexpr Vec3 HomePosition{0, 0.02f, GameConstants::StartPosZ};
+constexpr Vec3 OutOfSight{-10000, -10000, -10000}; // Until the first step lays the shadow under the player.
 constexpr float MenuScale = 1.7f;
 constexpr float StartOfFirstCell = 0.7f;
 
@@ -108,7 +109,7 @@ void GamePlayer::CreateRunObjects() {
     playerAnim = std::make_unique<PlayerAnimation>(*PlayerTransform, *m_PlayerHoverBoard, *m_PlayerDeathRocket,
                                                    *GrindSparkParticles, *SmokeParticles);
 
-    m_PlayerShadow = Instantiate(ShadowTemplate, HomePosition);
+    m_PlayerShadow = Instantiate(ShadowTemplate, OutOfSight);
     shadowScale = m_PlayerShadow->LocalScale();
 
     if (!HillSpeedParticlesObject) return;
@@ -131,10 +132,6 @@ void GamePlayer::StartChaseCamera() {
     csMossaRun::Instance->ApplyInstantCameraTransform(CutsceneCameraTransform::ZT2_MAINMENU, false);
     gameCamera.CreateNewCameraTarget(*PlayerTransform);
     m_CameraSmoothFollow->SetNewTarget(*gameCamera.cameraTran);
-
-    // The last run ended with the camera drawn back; the move in ends at the running distance.
-    m_CameraSmoothFollow->TargetDistance = GameConstants::CameraNormalDistance;
-    m_CameraSmoothFollow->ForceToPosition({});
     m_CameraSmoothFollow->SetLerp(ChaseStartPosition, ChaseStartAngles);
 }
 
