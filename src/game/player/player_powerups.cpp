@@ -74,7 +74,8 @@ bool PlayerPowerups::IsInReach(const PowerUpObject& powerup, Vec3 playerPosition
     return powerup.mesh && IsWithin(playerPosition, powerup.mesh->SceneObject()->Position(), Reach);
 }
 
-// An effect may empty the cell's list, so the list is searched afresh for each pickup.
+// An effect may empty the cell's list, so the list is searched afresh for each pickup. A pickup that its own effect
+// has cleared away, as a glider clears the cell, is gone without a burst of stars.
 void PlayerPowerups::UpdatePowerUpCollisions(Vec3 playerPosition) {
     std::vector<PowerUpPtr>& powerups = CurrentCell()->PowerUps;
     const auto isPicked = [&](const PowerUpPtr& each) {
@@ -82,14 +83,16 @@ void PlayerPowerups::UpdatePowerUpCollisions(Vec3 playerPosition) {
     };
     for (auto found = std::ranges::find_if(powerups, isPicked); found != powerups.end();
          found = std::ranges::find_if(powerups, isPicked)) {
-        const PowerUpPtr picked = std::move(*found);
-        powerups.erase(found);
-        picked->Release();
-        m_player.StarExplosion->SetActive(true);
-
+        const PowerUpPtr picked = *found;
         Apply(picked->type);
         ++GameData::PowerupsCollected;
         if (GameData::CurrentTheme == enCellTheme::Future) PlayerData::FuturePowerupsCollected += 1;
+
+        if (const auto still = std::ranges::find(powerups, picked); still != powerups.end()) {
+            m_player.StarExplosion->SetActive(true);
+            picked->Release();
+            powerups.erase(still);
+        }
     }
 }
 
@@ -150,7 +153,6 @@ void PlayerPowerups::StartFlight() {
     NMenuManager::Manager->TapGlider(m_player.currentPlayerState);
     GameData::GliderPower = std::min(GameData::GliderPower + 1, GameConstants::MaxGliderLevel);
     m_player.playerMovement.m_PlayerJumpVelocity = TakeOffVelocity;
-    m_player.playerMovement.m_PlayerSlide = 0;
     m_player.StartRoutine(m_player.OpenGlider());
 
     CurrentCell()->RemoveObstacles();

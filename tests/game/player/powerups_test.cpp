@@ -58,6 +58,16 @@ TEST_F(Powerups, TheJetpackAllowsOneMoreJumpInTheAir) {
     EXPECT_NEAR(peak, 2.1f, 0.05f);
 }
 
+TEST_F(Powerups, OnlyAPickupLeftOnItsCellBurstsIntoStars) {
+    const Ref<Object> stars = Player().StarExplosion;
+    for (const auto& [kind, bursts] : {std::pair{Magnet, true}, {Fly, false}}) {
+        stars->SetActive(false);
+        PickUp({kind});
+        EXPECT_EQ(stars->IsActiveSelf(), bursts) << "power-up " << static_cast<int>(kind);
+        EXPECT_TRUE(GameData::PlayerCurrentCell->PowerUps.empty());
+    }
+}
+
 TEST_F(Powerups, EveryGlideLastsTheSameAndLandsInTheMiddle) {
     for (int flight = 0; flight < 2; ++flight) {
         Swipe(SwipeDirection::Left);
