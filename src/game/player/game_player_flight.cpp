@@ -124,9 +124,10 @@ void GamePlayer::CreateCoinRings(bool fromDeathRocket) {
     timeSinceLastCoin += Time::Delta();
     if (firstCoins && timeSinceLastCoin <= CoinLineInterval) return;
     timeSinceLastCoin = 0;
-    if (!CurrentCell()->TileDefinition) return;
 
-    StepCoinLine(!std::exchange(firstCoins, true));
+    // The lane pattern moves on only over tiles; a line is laid either way.
+    const bool isFirstOfFlight = !std::exchange(firstCoins, true);
+    if (CurrentCell()->TileDefinition) StepCoinLine(isFirstOfFlight);
     const CellPtr& current = GameData::PlayerCurrentCell;
     const CellPtr cell = GameData::PlayerTimer > 0.5f ? current->Neighbour(enCellDir::North) : current;
     if (!cell) return;
@@ -167,8 +168,9 @@ void GamePlayer::StartSuperBoost() {
 }
 
 Routine GamePlayer::EndSuperBoost() {
-    m_superBoostProtects = csMossaRun::Instance->IsInvincible = true;
+    m_superBoostProtects = true;
     for (; GameData::SuperBoostTime > 0; GameData::SuperBoostTime -= RunDelta()) {
+        csMossaRun::Instance->IsInvincible = true;
         for (const CellPtr& cell : csMossaRun::Instance->m_cells) {
             RecycleAll(cell->m_Coins, CoinDestroyReason::DEFAULT);
             RecycleAll(cell->m_FlyingCoins, CoinDestroyReason::DEFAULT);
@@ -181,7 +183,7 @@ Routine GamePlayer::EndSuperBoost() {
     GameData::ScoreThisRun = static_cast<float>(OnSuperBoostEndScore);
     RestartSweeps();
 
-    co_await RunSeconds(SuperBoostGrace);
+    co_await Seconds(SuperBoostGrace); // Engine time, which stands still only while a screen pauses the game.
     EndSuperBoostProtection();
 }
 
