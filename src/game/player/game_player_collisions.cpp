@@ -182,7 +182,7 @@ void GamePlayer::MeetGround(const RayHit& ground) {
     if (tag == "Spring") {
         if (!skims) BounceOnSpring();
     } else if (tag == "Grind") {
-        if (!skims && currentPlayerState != PlayerState::Flying) currentPlayerState = PlayerState::Grinding;
+        if (!skims) currentPlayerState = PlayerState::Grinding;
     } else if (tag == "Water") {
         FallInWater(ground);
     } else if (tag == "RoadWorks") {

@@ -65,7 +65,7 @@ void GamePlayer::KillPlayer(bool forceDeath, Ref<Object> hitObject, bool instant
 
     Camera::Main()->fieldOfView = GameCamera::runningFOV;
     DeathParticles->SetPosition(PlayerTransform->Position() + Vec3(0, 0.5f, 0));
-    if (!onSlide && !forceDeath) DeathParticles->SetActive(true);
+    if (!onSlide) DeathParticles->SetActive(true);
     timesDiedEarly = timeRunning < EarlyDeathSeconds ? timesDiedEarly + 1 : 0;
     CheckWhichCharacterUsed();
     Achievements::AddProgressToAchievements(AchievementType::Crash, 1);
@@ -179,6 +179,7 @@ Routine GamePlayer::EndRocket() {
     rocketSpeed = Rocket::StalledSpeed;
     playerMovement.EndDeathRocket(*playerAnim);
     co_await RunSeconds(Rocket::StallTime);
+    if (!IsRunUnderWay()) co_return;
     NMenuManager::Manager->HideDeathRocketTilt();
     playerMovement.m_PlayerJumpVelocity = GameConstants::PlayerFallGravity;
     co_await RunSeconds(Rocket::FallTime);

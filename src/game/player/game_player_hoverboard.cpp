@@ -38,8 +38,8 @@ void GamePlayer::OnBoardKey() {
 }
 
 bool GamePlayer::MayUseBoardButton() {
-    const bool isPlaying = GameData::GameState == GameState::Playing && currentPlayerState != PlayerState::Dead;
-    if (isPlaying && PlayerData::CompletedTutorial) {
+    const bool isPlaying = GameData::GameState == GameState::Playing;
+    if (isPlaying && PlayerData::CompletedTutorial && currentPlayerState != PlayerState::Dead) {
         return currentPlayerState != PlayerState::DeathRocket && !IsOnHelicopter(currentPlayerState) &&
                !Hud().PowerupsActive() && !cooldownActive;
     }

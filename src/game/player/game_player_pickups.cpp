@@ -1,5 +1,6 @@
 // Coins, chest cards and the word hunt's letters.
 #include "engine/animation/animation.h"
+#include "engine/core/time.h"
 #include "engine/ui/graphic.h"
 #include "game/control/cs_mossa_run.h"
 #include "game/control/game_constants.h"
@@ -7,7 +8,6 @@
 #include "game/foundation/audio/game_audio_controller.h"
 #include "game/foundation/player_data.h"
 #include "game/player/game_player.h"
-#include "game/player/run_clock.h"
 #include "game/player/run_context.h"
 #include "game/progression/chests/chest_manager.h"
 #include "game/progression/daily/daily_task_manager.h"
@@ -67,7 +67,7 @@ void GamePlayer::CheckCoins(Vec3 position, std::vector<Ref<Coin>>& coins) {
             collectedAny = true;
         } else if (GameData::MagnetTimeRemaining > 0 && IsWithin(position, coin->Position, MagnetReach)) {
             coin->Magnetised = true;
-            coin->UpdatePosition(MoveTowards(coin->Position, position, MagnetPull * RunDelta()));
+            coin->UpdatePosition(MoveTowards(coin->Position, position, MagnetPull * Time::Delta()));
         }
     }
     if (collectedAny) GameAudioController::PlayCoin(true);

@@ -48,10 +48,12 @@ TutorialScript::Moment MomentOf(const Object& player) {
 
 } // namespace
 
+// With no tile under the player the pace is kept as it was.
 void GamePlayer::UpdateTutorial() {
+    const bool hasTile = CurrentCell() && CurrentCell()->TileDefinition;
     if ((Variant() == 0 || Variant() == 1) && CurrentTileName().starts_with("Tutorial")) {
         FollowTutorialScript();
-    } else {
+    } else if (hasTile || (Variant() != 0 && Variant() != 1)) {
         tutorialMult = 1;
     }
     GameData::TutorialSpeed = tutorialMult;
