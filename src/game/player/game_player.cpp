@@ -86,7 +86,7 @@ void GamePlayer::OnUpdate() {
 }
 
 void GamePlayer::UpdatePlayer() {
-    if (Time::Now() >= m_jumpingEndsAt) StopJumping();
+    StopJumping();
     if (currentPlayerState == PlayerState::Running && !Hud().IsPanelShowing()) Hud().Show();
     CountPlayTime();
     if (m_IsInResurrectionMenu) return;

@@ -9,6 +9,7 @@
 #include "game/world/handles.h"
 #include "game/world/track_vocabulary.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -225,7 +226,8 @@ private:
     void CheckLeft(Vec3 position) { CheckSideWall(position, true); }
     void CheckRight(Vec3 position) { CheckSideWall(position, false); }
     void CheckSideWall(Vec3 position, bool left);
-    void StopJumping();
+    void StartStopJumping(); ///< Each launch clears `jumping` half a second later, whatever launched since.
+    void StopJumping();      ///< Clears `jumping` for every launch whose half second is over.
 
     // Collisions.
     void CalculateForwardCollisionForPosition(Vec3 position);
@@ -318,7 +320,8 @@ private:
     bool m_MovingLeft = false;
     bool canDoubleJump = true;
     float JumpStartTime = 0;
-    float m_jumpingEndsAt = Infinity;
+    std::array<float, 8> m_jumpingEndsAt{}; ///< A ring of the times at which launches clear `jumping`, oldest first.
+    int m_firstJumpingEnd = 0, m_jumpingEndCount = 0;
     float timeInAir = 0;
     float m_Stumble = 0;   ///< From 1 at a stumble down to 0.
     float stumbleRot = 0;  ///< The camera's last wobble, in degrees.

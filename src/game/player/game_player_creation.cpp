@@ -145,6 +145,7 @@ void GamePlayer::ResetGameValues() {
     Position = {};
     boostMult = 1;
     dead = jumping = checkSides = canJumpLand = Springing = inPipe = false;
+    m_jumpingEndCount = 0;
     canGenerateFlyCoins = firstCoins = m_rocketLaysCoins = false;
     canDoubleJump = true;
     lerpCameraX = 0;

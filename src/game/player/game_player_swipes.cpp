@@ -135,8 +135,8 @@ void GamePlayer::OnJump() {
 }
 
 void GamePlayer::ApplyJumpForce(bool doubleJump, float jumpMod) {
+    StartStopJumping();
     resetTime();
-    m_jumpingEndsAt = JumpStartTime + JumpingSeconds;
     playerMovement.m_PlayerJumpVelocity =
         std::max(playerMovement.m_PlayerJumpVelocity, GameConstants::PlayerJumpForce * jumpMod);
     playerMovement.m_PlayerSlide = 0;
@@ -157,10 +157,22 @@ void GamePlayer::resetTime() {
     timeInAir = 0;
 }
 
-// On a deadline instead of in a routine, so that a jump allocates nothing.
+// Deadlines instead of routines, so that a jump allocates nothing. Launches come far fewer than eight to the half
+// second; were there more, the oldest would be forgotten.
+void GamePlayer::StartStopJumping() {
+    const auto size = static_cast<int>(m_jumpingEndsAt.size());
+    if (m_jumpingEndCount == size) {
+        m_firstJumpingEnd = (m_firstJumpingEnd + 1) % size;
+        --m_jumpingEndCount;
+    }
+    m_jumpingEndsAt[(m_firstJumpingEnd + m_jumpingEndCount++) % size] = Time::Now() + JumpingSeconds;
+}
+
 void GamePlayer::StopJumping() {
-    jumping = false;
-    m_jumpingEndsAt = Infinity;
+    for (; m_jumpingEndCount > 0 && Time::Now() >= m_jumpingEndsAt[m_firstJumpingEnd]; --m_jumpingEndCount) {
+        jumping = false;
+        m_firstJumpingEnd = (m_firstJumpingEnd + 1) % static_cast<int>(m_jumpingEndsAt.size());
+    }
 }
 
 float GamePlayer::WorkOutMaxJumpHeight(float velocity) {

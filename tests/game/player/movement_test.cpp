@@ -108,6 +108,16 @@ TEST_F(Movement, AJumpAskedForJustBeforeLandingIsKept) {
     EXPECT_EQ(Feet().y, 0);
 }
 
+TEST_F(Movement, EachLaunchEndsItsOwnHalfSecondOfJumping) {
+    Player().playerPowerups.CanDoubleJump = true;
+    Swipe(Up);
+    RunFor(0.3f);
+    Swipe(Up); // The double jump's half second does not put off the first one's.
+    EXPECT_TRUE(Player().jumping);
+    RunFor(0.25f);
+    EXPECT_FALSE(Player().jumping);
+}
+
 TEST_F(Movement, AWallTurnsALaneChangeBack) {
     RunTo(Place(KXObstacleType::BUSLONG6, 1.5f) + 3);
     Swipe(Right);
