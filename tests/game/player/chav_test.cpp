@@ -4,6 +4,7 @@
 #include "game/control/game_data.h"
 #include "game/player/enemies/chav_manager.h"
 #include "game/world/cells/st_cell.h"
+#include "game/world/pools/pooling_manager.h"
 #include "support/engine_test.h"
 
 namespace tobbin {
@@ -23,6 +24,7 @@ TEST_F(StreetEnemies, AKnockedDownOneCannotBeHitForHalfASecond) {
 }
 
 TEST_F(StreetEnemies, TheManagerPlacesThemInSlotsAndReusesThoseThatShrankAway) {
+    Spawn<PoolingManager>(); // Enemies and their shadows come from the pools.
     auto& manager = Spawn<ChavManager>();
     manager.ChavTemplates = {MakeTemplate("Enemy", [](Object&) {})};
     const stCell cell({0, 0, 100}, enCellDir::North, enCellType::RunA);

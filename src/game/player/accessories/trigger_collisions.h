@@ -4,10 +4,10 @@
 
 namespace tobbin {
 
-/// A debugging aid: logs whenever a collider enters its trigger.
+/// A debugging aid: logs whenever a collider enters its trigger. Nothing attaches it; a scene may.
 class TriggerCollisions : public Component {
 protected:
-    void OnTriggerEnter(Collider&) override { Log::Info("HIT SOMETHING"); }
+    void OnTriggerEnter(Collider& other) override;
 };
 
 } // namespace tobbin

@@ -169,8 +169,7 @@ void PlayerAnimation::RepairGrind(bool isOnGround) {
         [[fallthrough]];
     case AnimationState::RUNNING:
     case AnimationState::FALLING:
-    case AnimationState::SLIDING:
-    case AnimationState::END_HOVERBOARD: Enter(AnimationState::GRINDING, clips.grind, false); break;
+    case AnimationState::SLIDING: Enter(AnimationState::GRINDING, clips.grind, false); break;
     case AnimationState::GRINDING:
         if (!m_clips->IsPlaying(clips.grind)) PlayPlayerAnimation(clips.grind, true);
         break;
@@ -180,7 +179,7 @@ void PlayerAnimation::RepairGrind(bool isOnGround) {
 
 void PlayerAnimation::RepairDeathRocket() {
     if (m_playerAnimationState != AnimationState::RIDE_DEATH_ROCKET) return;
-    if (IsPlayingAny({RunOnFoot, HitJump, RocketStart, RocketEnd})) return;
+    if (IsPlayingAny({RunOnFoot, HitJump})) return;
     m_clips->Play(RunOnFoot);
     PlayIfPresent(m_rocketClips, RocketLoop);
 }
@@ -215,7 +214,7 @@ void PlayerAnimation::ChangeLane(bool left, bool isOnGround) {
     GameAudioController::PlayDodge();
     const std::string_view clip = LaneChangeClip(left);
     const bool restarts = m_clips->IsPlaying(clip);
-    if (restarts && clip != Glide) {
+    if (restarts) {
         m_clips->Rewind(clip);
         if (m_boardClips) m_boardClips->Rewind(clip);
     }

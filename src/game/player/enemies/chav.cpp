@@ -9,6 +9,7 @@
 #include "game/foundation/audio/game_audio_controller.h"
 #include "game/player/enemies/chav_manager.h"
 #include "game/world/cells/cell_direction.h"
+#include "game/world/pools/pooling_manager.h"
 
 namespace tobbin {
 namespace {
@@ -58,11 +59,7 @@ void Chav::OnStart(Vec3 position, enCellDir dir, int slot) {
     m_SmashScale = 1;
     ChavActive = true;
 
-    if (!m_ShadowObject && ShadowTemplate) m_ShadowObject = Instantiate(ShadowTemplate, Self().Parent());
-    if (m_ShadowObject) {
-        m_ShadowObject->SetActive(true);
-        m_ShadowObject->SetPosition(Offscreen);
-    }
+    m_ShadowObject = PoolingManager::Create(ShadowTemplate, Offscreen);
 }
 
 void Chav::UpdateWalkingPosition(float dt) {
@@ -89,11 +86,12 @@ void Chav::SetInactiveAfterSmash() {
 }
 
 void Chav::SetShadowAtChavPosition() {
-    if (m_ShadowObject) m_ShadowObject->SetPosition({Self().Position().x, 0.001f, Self().Position().z});
+    if (m_ShadowObject) m_ShadowObject->SceneObject()->SetPosition({Self().Position().x, 0.001f, Self().Position().z});
 }
 
+// Back to its pool.
 void Chav::SetShadowOffscreen() {
-    if (m_ShadowObject) m_ShadowObject->SetActive(false);
+    PoolingManager::Recycle(std::exchange(m_ShadowObject, nullptr));
 }
 
 } // namespace tobbin

@@ -5,6 +5,7 @@
 namespace tobbin {
 
 enum class enCellDir;
+class QVManagedSceneObject;
 
 /// A street enemy, knocked down by running into it. Its collider, tagged "Chav", and its clip "Hit" are on or under
 /// its object.
@@ -49,7 +50,7 @@ private:
     float m_smashYSpeed = InitialSmashYSpeed;
     float m_SmashTime = 0;
     float m_SmashScale = 1;
-    Ref<Object> m_ShadowObject;
+    Ref<QVManagedSceneObject> m_ShadowObject; ///< From the shadows' pool while the enemy is in play.
 };
 
 } // namespace tobbin

@@ -3,6 +3,7 @@
 #include "game/control/game_data.h"
 #include "game/player/enemies/chav.h"
 #include "game/world/cells/st_cell.h"
+#include "game/world/pools/pooling_manager.h"
 
 namespace tobbin {
 
@@ -28,7 +29,9 @@ void ChavManager::Place(const stCell& cell, int slot) {
 }
 
 Chav& ChavManager::InstantiateNewChav(int templateIndex) {
-    Chav& chav = Instantiate(ChavTemplates.at(templateIndex), Self()).GetOrAdd<Chav>();
+    Object& body = *PoolingManager::Create(ChavTemplates.at(templateIndex))->SceneObject();
+    body.SetParent(&Self());
+    Chav& chav = body.GetOrAdd<Chav>();
     chav.ShadowTemplate = ShadowTemplate;
     return chav;
 }
