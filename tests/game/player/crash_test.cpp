@@ -139,7 +139,9 @@ TEST_F(Crash, QuittingBanksNoCoinsAndLeavesNothingForTheNextRun) {
     RunFor(0.5f);
     ASSERT_TRUE(GameData::IsInvincible);
 
+    Player().DeathParticles->SetActive(false);
     Player().KillPlayer(true, nullptr, false);
+    EXPECT_TRUE(Player().DeathParticles->IsActiveSelf()) << "the crash shows, as any other does";
     EXPECT_EQ(PlayerData::Coins.Get(), 200);
     EXPECT_EQ(PlayerData::Helmet.Get(), 5);
 
@@ -149,6 +151,15 @@ TEST_F(Crash, QuittingBanksNoCoinsAndLeavesNothingForTheNextRun) {
     EXPECT_EQ(GameData::HelmetTimeRemaining, 0);
     RunTo(Place(KXObstacleType::AVOID3) + 5);
     EXPECT_EQ(State(), PlayerState::Dead);
+}
+
+TEST_F(Crash, OnTheBoardLessonEvenADeadPlayerMayMount) {
+    Claim()->TileDefinition->Name = "Tutorial Slow H DoubleTap";
+    Player().KillPlayer(false, nullptr, false);
+    ASSERT_EQ(State(), PlayerState::Dead);
+    Player().ActivateHoverboard();
+    EXPECT_TRUE(Player().IsShielded());
+    EXPECT_EQ(GameData::BoardsUsedOnRun, 1);
 }
 
 TEST_F(Crash, AGlideCutShortDoesNotSteerTheRevivedPlayer) {
