@@ -48,6 +48,7 @@ void REMain::LoadAtStart() {
 void REMain::Update() {
     RunPendingOperations();
     if (IsInTestingMode) return;
+    ReportDownload();
     UpdateCamera();
     if (RequiresRefresh) LayOutWorkspace();
     for (const Ref<RESegmentInstance>& segment : m_WorkspaceSegments) {

@@ -84,6 +84,9 @@ public:
     void RemoveFromWorkspace(RESegmentInstance& segment);
     void RemoveFromWorkspace(RETileInstance& tile);
 
+    /// Swaps a loose tile with the one so many places along, if there is one.
+    void MoveInWorkspace(const RETileInstance& tile, int places);
+
     /// Appends the tile to the selected segment, if that is all that is selected.
     void AddToSegment(std::shared_ptr<RETileData> tile);
     static void AddNewTileWithDataToSegment(std::shared_ptr<RETileData> tile, RESegmentInstance& segment);
@@ -173,13 +176,16 @@ private:
     TrackTexts WriteTexts(bool onlyMarkedForTest) const;
     std::string DesignedText() const;
     void DropDamagedSegments();
-    bool ReadTexts(std::string_view filename, const TrackTexts& texts);
+    bool ReadTexts(const TrackTexts& sources, const TrackTexts& texts);
     bool WriteShippedFiles(const TrackTexts& texts) const;
-    void UploadChanges();
+    /// The records that are dirty, of those written.
+    void UploadChanges(bool onlyMarkedForTest);
     RESegmentInstance& AddSegment(const RESegmentData& record);
     void OnTileLoad(const std::string& name, const std::string& tileData);
     void OnSegmentLoad(const std::string& name, const std::string& segmentData);
-    void TakeDownload(std::string_view name, const std::function<void()>& parse);
+    /// Once the download has ended, tells what the lists hold now.
+    void ReportDownload();
+    void TakeDownload(std::string_view kind, std::string_view name, const std::function<void()>& parse);
     void OnRenameSuccess(const std::string& oldName, const std::string& newName, bool isTile);
     void OnDeleteResponse(const std::string& name, bool isTile);
 
@@ -214,6 +220,7 @@ private:
     float m_noticeSecondsLeft = 0;
     bool m_isListOpen = false; ///< A drop-down list is open, and Escape only closes it.
     bool m_HasEverDownloaded = false;
+    bool m_isDownloadNoticeDue = false; ///< Records have arrived from the track backend since it was last told.
     DateTime m_LastUpdateTime;
     int m_logListener = 0;
 };

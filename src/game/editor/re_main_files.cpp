@@ -49,9 +49,25 @@ void RequireUniqueNames(const std::vector<JsonNode>& records) {
     }
 }
 
+/// Where a shipped file is read from, as the designer would look for it.
+std::string ShippedPath(std::string_view path) {
+    const auto found = Assets::Find(path);
+    return found ? found->string() : std::string(path);
+}
+
+/// Runs `read`, and adds the record's name to what it throws.
+void NamingRecord(std::string_view kind, const JsonNode& record, const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const TrackFormatError& error) {
+        throw TrackFormatError(fmt::format(R"(the {} "{}": {})", kind, record["Name"].Text(), error.what()));
+    }
+}
+
 } // namespace
 
 bool REMain::Save(std::string_view filename, bool saveOnline) {
+    Log::Debug("Save");
     const TrackTexts texts = WriteTexts(IsInTestingMode);
     if (filename == LevelDataFileName) {
         if (!WriteShippedFiles(texts)) return false;
@@ -60,7 +76,7 @@ bool REMain::Save(std::string_view filename, bool saveOnline) {
     }
     QVFile::WriteAllText(SegmentsFile(filename), texts.segments);
     QVFile::WriteAllText(TilesFile(filename), texts.tiles);
-    if (saveOnline) UploadChanges();
+    if (saveOnline) UploadChanges(IsInTestingMode);
     return true;
 }
 
@@ -72,7 +88,9 @@ REMain::TrackTexts REMain::WriteTexts(bool onlyMarkedForTest) const {
     std::vector<std::string> tiles, segments;
     for (const auto& tile : m_MasterTiles) tiles.push_back(tile->ConstructJSONString());
     for (const auto& segment : m_MasterSegments) {
-        if (!onlyMarkedForTest || segment->ShouldTest()) segments.push_back(segment->ConstructJSONString());
+        if (onlyMarkedForTest && !segment->ShouldTest()) continue;
+        segments.push_back(segment->ConstructJSONString());
+        if (onlyMarkedForTest) Log::Debug("Segment String = {}", segments.back());
     }
     return {WriteTilesFile(tiles), WriteSegmentsFile(segments)};
 }
@@ -105,10 +123,12 @@ bool REMain::WriteShippedFiles(const TrackTexts& texts) const {
     return true;
 }
 
-void REMain::UploadChanges() {
+void REMain::UploadChanges(bool onlyMarkedForTest) {
     REDataStore& store = REDataStore::Instance();
     for (const auto& segment : m_MasterSegments) {
-        if (std::exchange(segment->IsDirty, false)) store.Add(segment->Name(), segment->ConstructJSONString(), false);
+        if ((onlyMarkedForTest && !segment->ShouldTest()) || !std::exchange(segment->IsDirty, false)) continue;
+        Log::Debug("SAVE ONLINE ");
+        store.Add(segment->Name(), segment->ConstructJSONString(), false);
     }
     for (const auto& tile : m_MasterTiles) {
         if (std::exchange(tile->IsDirty, false)) store.Add(tile->Name, tile->ConstructJSONString(), true);
@@ -122,7 +142,9 @@ bool REMain::Load(std::string_view filename) {
     if (!tiles || !segments) Log::Error("Tile/Segment file doesn't exist");
 
     const bool hadChanges = HasUnsavedChanges();
-    const bool isWhole = tiles && segments && ReadTexts(filename, {*tiles, *segments});
+    const TrackTexts sources = isShipped ? TrackTexts{ShippedPath(ShippedTiles), ShippedPath(ShippedSegments)}
+                                         : TrackTexts{TilesFile(filename), SegmentsFile(filename)};
+    const bool isWhole = tiles && segments && ReadTexts(sources, {*tiles, *segments});
     if (isShipped) m_isTrackIncomplete = !isWhole;
     if (isShipped && !hadChanges) m_savedText = DesignedText();
     if (isWhole) {
@@ -134,19 +156,26 @@ bool REMain::Load(std::string_view filename) {
     return isWhole;
 }
 
-bool REMain::ReadTexts(std::string_view filename, const TrackTexts& texts) {
+bool REMain::ReadTexts(const TrackTexts& sources, const TrackTexts& texts) {
+    std::string_view source = sources.tiles;
     try {
         const std::vector<JsonNode> tiles = ParseRecords(texts.tiles, "Tiles");
-        const std::vector<JsonNode> segments = ParseRecords(texts.segments, "Segments");
         RequireUniqueNames(tiles);
+        source = sources.segments;
+        const std::vector<JsonNode> segments = ParseRecords(texts.segments, "Segments");
         RequireUniqueNames(segments);
         DropDamagedSegments();
+
+        source = sources.tiles;
+        for (const JsonNode& tile : tiles) NamingRecord("tile", tile, [&] { ParseTile(tile); });
+        source = sources.segments;
         bool isWhole = true;
-        for (const JsonNode& tile : tiles) ParseTile(tile);
-        for (const JsonNode& segment : segments) isWhole = ParseSegment(segment) && isWhole;
+        for (const JsonNode& segment : segments) {
+            NamingRecord("segment", segment, [&] { isWhole = ParseSegment(segment) && isWhole; });
+        }
         return isWhole;
     } catch (const std::runtime_error& error) {
-        Log::Error("Error Loading [{}]: {}", filename, error.what());
+        Log::Error("Error Loading [{}]: {}", source, error.what());
         return false;
     }
 }
@@ -184,21 +213,30 @@ RESegmentInstance& REMain::AddSegment(const RESegmentData& record) {
     return segment;
 }
 
+void REMain::ReportDownload() {
+    if (!m_isDownloadNoticeDue || REDataStore::IsDownloadingNewData) return;
+    m_isDownloadNoticeDue = false;
+    ShowNotice(fmt::format("Downloaded from the track backend: there are {} tiles and {} segments.",
+                           m_MasterTiles.size(), m_MasterSegments.size()));
+    Log::Info("{}", m_notice);
+}
+
 void REMain::OnTileLoad(const std::string& name, const std::string& tileData) {
-    TakeDownload(name, [&] { ParseTile(JsonNode::Parse(tileData)); });
+    TakeDownload("tile", name, [&] { ParseTile(JsonNode::Parse(tileData)); });
 }
 
 void REMain::OnSegmentLoad(const std::string& name, const std::string& segmentData) {
-    TakeDownload(name, [&] { ParseSegment(JsonNode::Parse(segmentData), name); });
+    TakeDownload("segment", name, [&] { ParseSegment(JsonNode::Parse(segmentData), name); });
 }
 
-void REMain::TakeDownload(std::string_view name, const std::function<void()>& parse) {
+void REMain::TakeDownload(std::string_view kind, std::string_view name, const std::function<void()>& parse) {
     try {
         parse();
         m_HasEverDownloaded = true;
         m_LastUpdateTime = Clock::Now();
+        m_isDownloadNoticeDue = true;
     } catch (const std::runtime_error& error) {
-        Log::Error("Error Loading [{}]: {}", name, error.what());
+        Log::Error(R"(Error Loading [track backend]: the {} "{}": {})", kind, name, error.what());
     }
 }
 

@@ -166,9 +166,17 @@ ScrollBox::~ScrollBox() {
 
 float REGUIFloatWidget::OnDraw() {
     Caption(m_Name, NumberWidth, m_isInline);
-    m_isEdited = EditText(m_Name, m_TextString) || m_isEdited;
+    if (EditText(m_Name, m_TextString)) {
+        m_isEdited = true;
+        m_refusal.clear();
+    }
     if (!ImGui::IsItemActive() && std::exchange(m_isEdited, false)) ParseTextValue(m_TextString);
+    if (!m_isInline) DrawRefusal();
     return m_Value;
+}
+
+void REGUIFloatWidget::DrawRefusal() const {
+    if (!m_refusal.empty()) REUtility::Label(m_refusal, RESettings::ErrorColor);
 }
 
 int REGUIFloatWidget::OnDrawWhole() {
@@ -180,8 +188,17 @@ void REGUIFloatWidget::SetValue(float value) {
 }
 
 void REGUIFloatWidget::ParseTextValue(std::string text) {
-    m_TextString = std::move(text);
-    m_Value = ParseFloat(m_TextString).value_or(m_Value);
+    const std::optional<float> number = ParseFloat(text);
+    if (number && *number >= m_range.min && *number <= m_range.max) {
+        m_Value = *number;
+        m_TextString = std::move(text);
+        m_refusal.clear();
+        return;
+    }
+    m_refusal = number ? fmt::format("{} takes {} to {}, not \"{}\".", m_Name, FormatNumber(m_range.min),
+                                     FormatNumber(m_range.max), text)
+                       : fmt::format("{}: \"{}\" is not a number.", m_Name, text);
+    m_TextString = FormatNumber(m_Value);
 }
 
 void REGUIVector3Widget::OnDraw() {
@@ -194,11 +211,16 @@ void REGUIVector3Widget::OnDraw() {
     edit(m_YWidget, m_Position.y);
     ImGui::SameLine();
     edit(m_ZWidget, m_Position.z);
+    for (const REGUIFloatWidget* widget : {&m_XWidget, &m_YWidget, &m_ZWidget}) widget->DrawRefusal();
     ImGui::PopID();
 }
 
 void REGUIVector3Widget::SetPosition(Vec3 position) {
-    if (Change(m_Position, position)) UpdateStrings();
+    constexpr float SameWithin = 1e-10f; // Of the squared distance, so that a record's rounding leaves the texts alone.
+    const Vec3 difference = position - m_Position;
+    if (glm::dot(difference, difference) < SameWithin) return;
+    m_Position = position;
+    UpdateStrings();
 }
 
 void REGUIVector3Widget::UpdateStrings() {

@@ -5,6 +5,7 @@
 #include "game/world/track_vocabulary.h"
 
 #include <functional>
+#include <limits>
 #include <string>
 
 // The pieces that the editor's panels and windows are made of. A field's owner hands it the record's value before each
@@ -66,11 +67,18 @@ public:
 
 } // namespace REUtility
 
-/// A number field. What is typed counts once the field loses the keyboard, and only if it is a finite number.
+/// The numbers that a field takes, both included.
+struct NumberRange {
+    float min = -std::numeric_limits<float>::max(), max = std::numeric_limits<float>::max();
+};
+
+/// A number field. What is typed counts once the field loses the keyboard, and only if it is a finite number within
+/// the field's range. Anything else is refused: the field shows its value again, and a line under it says why.
 class REGUIFloatWidget {
 public:
     /// `isInline` puts the field right after its caption, where several share a row.
     explicit REGUIFloatWidget(const char* caption, bool isInline = false) : m_Name(caption), m_isInline(isInline) {}
+    REGUIFloatWidget(const char* caption, NumberRange range) : m_Name(caption), m_isInline(false), m_range(range) {}
 
     /// Gives the value last set or typed.
     float OnDraw();
@@ -79,19 +87,26 @@ public:
     int OnDrawWhole();
 
     float GetValue() const { return m_Value; }
+    const std::string& GetText() const { return m_TextString; } ///< As shown in the field.
 
     /// Leaves alone a text that is being typed.
     void SetValue(float value);
 
-    /// Shows the text, and takes its value if it is a finite number.
+    /// Takes the text's value if it is a finite number within the range; otherwise shows the value again.
     void ParseTextValue(std::string text);
+
+    /// Why the text last typed was refused; empty once another is typed.
+    const std::string& Refusal() const { return m_refusal; }
+    void DrawRefusal() const;
 
 private:
     const char* m_Name;
     bool m_isInline;
+    NumberRange m_range;
     std::string m_TextString = "0";
     float m_Value = 0;
     bool m_isEdited = false;
+    std::string m_refusal;
 };
 
 /// Three number fields in a row, which report each edit.
@@ -103,7 +118,7 @@ public:
 
     Vec3 Position() const { return m_Position; }
 
-    /// Reports nothing.
+    /// Reports nothing. A vector within 1e-5 of the one shown changes nothing.
     void SetPosition(Vec3 position);
 
     std::function<void(Vec3)> OnPositionChanged;

@@ -70,6 +70,46 @@ TEST_F(Editing, NumberFieldsTakeOnlyFiniteNumbersAndKeepTheKeysToThemselves) {
     EXPECT_EQ(RESettings::Gridstep, 0.1f);
 }
 
+TEST(NumberField, ARefusedTextGivesWayToTheValueAndSaysWhy) {
+    REGUIFloatWidget field("Max Coins", {0, RESettings::MaxCoins});
+    field.ParseTextValue("1.5");
+    const std::pair<const char*, const char*> refusals[] = {
+        {"nan", R"(Max Coins: "nan" is not a number.)"},
+        {"abc", R"(Max Coins: "abc" is not a number.)"},
+        {"1000000000", R"(Max Coins takes 0 to 100, not "1000000000".)"},
+        {"-1", R"(Max Coins takes 0 to 100, not "-1".)"},
+    };
+    for (const auto& [typed, reason] : refusals) {
+        field.ParseTextValue(typed);
+        EXPECT_EQ(field.GetValue(), 1.5f) << typed;
+        EXPECT_EQ(field.GetText(), "1.5") << typed;
+        EXPECT_EQ(field.Refusal(), reason);
+    }
+    field.ParseTextValue("100");
+    EXPECT_EQ(field.GetValue(), 100);
+    EXPECT_EQ(field.Refusal(), "");
+}
+
+TEST_F(Editing, CountsBeyondTheLimitsAreRefusedWhereverTheyAreTyped) {
+    const auto row = tile->Data->CreateNewCoinSet();
+    const auto arc = tile->Data->CreateNewCoinCurve();
+    Editor().SetSelectedHeirarchyObject(*tile->Children()[1]);
+    for (const char* field : {"Current Speed", "Min Coins", "Max Coins"}) Type("Inspector", field, "1000000000");
+    EXPECT_EQ(arc->CurrentSpeed(), 0.375f);
+    EXPECT_EQ(arc->MinCoins(), 6);
+    EXPECT_EQ(arc->MaxCoins(), 12);
+    Type("Inspector", "Max Coins", "100");
+    EXPECT_EQ(arc->MaxCoins(), 100);
+
+    Editor().SetSelectedHeirarchyObject(*tile->Children()[0]);
+    Type("Inspector", "Coin Num Offset", "1000000000");
+    Click("Toolbox", "Coin Sett.");
+    Type("Global Coin Settings", "Coins Per Set", "1000000000");
+    EXPECT_EQ(row->CoinNumOffset(), 0);
+    EXPECT_EQ(RESettings::CoinNumberPerSpawn, 4);
+    EXPECT_EQ(row->CoinPositions().size(), 4U);
+}
+
 TEST_F(Editing, OpeningAnInspectorChangesNothingAndItsFieldsFollowTheKeys) {
     const auto obstacle = tile->Data->CreateNewObstacle();
     obstacle->SetHitSound(ObstacleHitSound::HIT_WOOD);
@@ -115,6 +155,12 @@ TEST_F(Editing, APressPicksInTheSceneButNotThroughAPanel) {
     }
     Tap({790, 700});
     EXPECT_TRUE(obstacle->IsSelectedInHierarchy()) << "the tile lies under the inspector there";
+
+    Editor().SetSelectedHeirarchyObject(*tile->CurrentParent);
+    Click("Inspector", "##Min Spawn");
+    const Vec3 pixel = Camera::Main()->WorldToScreen(obstacle->GetWorldPosition() + Vec3(0, 0.5f, 0.5f));
+    Tap({pixel.x, Screen::Size().y - pixel.y});
+    EXPECT_TRUE(obstacle->IsSelectedInHierarchy()) << "even from a text field";
 }
 
 TEST_F(Editing, EveryViewOfATileFollowsItAndARemovedOneLeavesNothingBehind) {
@@ -159,6 +205,12 @@ TEST_F(Editing, InspectorButtonsRemoveEachKindOfThingAndReorderTiles) {
     Click("Inspector", "Move Down List");
     EXPECT_EQ(segment.ToRecord().Tiles, (std::vector<std::string>{"Second", "My tile"}));
     remove(segment, "Remove Tile From Segment");
+
+    RETileInstance& first = Editor().AddToWorkspace(Editor().CreateNewTile("Loose A"));
+    const RETileInstance& second = Editor().AddToWorkspace(Editor().CreateNewTile("Loose B"));
+    Editor().SetSelectedHeirarchyObject(first);
+    Click("Inspector", "Move Down List");
+    EXPECT_GT(first.GetWorldPosition().x, second.GetWorldPosition().x);
 }
 
 TEST_F(Editing, NamesStayUniqueAndADeletedTileLeavesItsSegments) {
@@ -215,6 +267,8 @@ TEST(ModelPaths, FallBackOnCityAndOnPlainScenery) {
     EXPECT_EQ(GetMeshResourcePathFromType(BUSLONG8, Theme::Islands), "Obstacles/Park/Long/Bus_8");
     EXPECT_EQ(GetMeshResourcePathFromType(AVOID8, Theme::Park), "Obstacles/City/Avoid/Truck_C");
     EXPECT_EQ(GetMeshResourcePathFromType(SCAFFOLD_RAMP, Theme::Arctic), "Obstacles/Arctic/Scaffold/");
+    EXPECT_EQ(GetMeshResourcePathFromType(static_cast<KXObstacleType>(ObstacleTypeCount), Theme::Suburbs),
+              "Obstacles/City/Avoid/Bus");
     EXPECT_EQ(GetResourcePathFromType(enCellType::RunB, Theme::City, SegmentSpawnLoc::Anywhere),
               "Env/City/Inner City/City_InnerCity_A");
     EXPECT_EQ(GetResourcePathFromType(enCellType::AreaTransition, Theme::Arctic, SegmentSpawnLoc::FromTunnel),

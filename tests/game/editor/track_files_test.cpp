@@ -42,6 +42,27 @@ TEST_F(TrackFiles, AreNotOverwrittenAfterALoadThatLostSomething) {
     EXPECT_TRUE(Editor().Save(REMain::LevelDataFileName));
 }
 
+TEST_F(TrackFiles, ATileThatCannotBeReadIsReportedByItsFileAndName) {
+    const std::pair<const char*, const char*> damages[] = {
+        {R"("Obstacles":[{"type":"JUMP99"}])", R"("type" cannot be "JUMP99")"},
+        {R"("CoinSetData":[{"CoinNumOffset":"1000000000"}])", R"("CoinNumOffset" cannot be "1000000000")"},
+        {R"("CoinCurveData":[{"MaxCoins":"1000000000"}])", R"("MaxCoins" cannot be "1000000000")"},
+        {R"("CoinCurveData":[{"MinCoins":"-1"}])", R"("MinCoins" cannot be "-1")"},
+        {R"("CoinCurveData":[{"CurrentSpeed":"1000000000"}])", R"("CurrentSpeed" cannot be "1000000000")"},
+    };
+    Boot();
+    for (const auto& [content, reason] : damages) {
+        Files::Write(Assets::PathToWrite(TilesFile),
+                     fmt::format(R"({{"Tiles":[{{"Name":"Broken","Type":"RunA",{}}}]}})", content));
+        Files::Write(Assets::PathToWrite(SegmentsFile), R"({"Segments":[]})");
+        EXPECT_FALSE(Editor().Load(REMain::LevelDataFileName));
+        const std::string report =
+            fmt::format(R"(Error Loading [{}]: the tile "Broken": {})", Assets::Find(TilesFile)->string(), reason);
+        EXPECT_TRUE(HasLogged(report)) << report;
+    }
+    EXPECT_FALSE(Editor().GetTileByName("Broken"));
+}
+
 TEST_F(TrackFiles, MendedSegmentsReplaceTheirDamagedCopiesEvenAfterATestRun) {
     const std::string segments = Assets::Read(SegmentsFile).value();
     Files::Write(Assets::PathToWrite(SegmentsFile), ReplaceAll(segments, "\"Tiles\":[\"", "\"Tiles\":[\"Lost "));
@@ -115,6 +136,20 @@ TEST_F(TrackBackend, DownloadsUploadsRenamesAndDeletes) {
     EXPECT_EQ(LastFields(),
               (TestServer::Fields{{"token", "SECRET"}, {"_f", "level/delete"}, {"n", "Theirs"}, {"t", "0"}}));
     EXPECT_FALSE(HasLogged("SECRET"));
+}
+
+TEST_F(TrackBackend, ADownloadRefusesRecordsBeyondTheLimitsAndSaysWhatItBrought) {
+    const std::string greedy = R"({"Name":"Greedy","CoinCurveData":[{"MaxCoins":"1000000000"}]})";
+    Answer(fmt::format(R"("m":"success","t":{{"Greedy":{},"Modest":{}}})", JsonWriter::Quote(greedy),
+                       JsonWriter::Quote(R"({"Name":"Modest"})")));
+    Boot();
+    ASSERT_TRUE(Await([] { return !REDataStore::IsDownloadingNewData; }));
+    Step(2);
+    EXPECT_TRUE(HasLogged(R"(Error Loading [track backend]: the tile "Greedy": "MaxCoins" cannot be "1000000000")"));
+    EXPECT_FALSE(Editor().GetTileByName("Greedy"));
+    ASSERT_TRUE(Editor().GetTileByName("Modest"));
+    EXPECT_TRUE(HasLogged(fmt::format("Downloaded from the track backend: there are {} tiles and {} segments.",
+                                      Editor().GetMasterTileList().size(), Editor().GetMasterSegmentList().size())));
 }
 
 } // namespace

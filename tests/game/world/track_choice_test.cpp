@@ -99,7 +99,8 @@ TEST_F(TrackChoice, ABadEntryIsReportedAndTheRestAreLoaded) {
     Quorvel::IO::QVFile::WriteAllText("tempeditorfile_tiles.json", R"({"Tiles":[
         {"Name":"bad","Type":"RunA","Obstacles":[{"type":"JUMP1","activationDistance":0,"rotationActivationDistance":0}]},
         {"Name":"good","Type":"RunB","Powerups":[{"type":"Fly"}],"CoinCurveData":[{"JumpType":"RAMP"}]},
-        {"Name":"good","Type":"RunC"}]})");
+        {"Name":"good","Type":"RunC"},
+        {"Name":"greedy","Type":"RunA","CoinCurveData":[{"JumpType":"RAMP","MaxCoins":"1000000000"}]}]})");
     const auto segment = [](const char* name, const char* tile) {
         return fmt::format(R"({{"Name":"{0}","theme":"Arctic","location":"Start","Tiles":["{1}","{1}"],
             "MinSpawnDistance":"0","MaxSpawnDistance":"0","TimeUntilNextAllowed":"0"}})",
@@ -116,6 +117,7 @@ TEST_F(TrackChoice, ABadEntryIsReportedAndTheRestAreLoaded) {
 
     EXPECT_THAT(log.lines, ElementsAre(AllOf(HasSubstr("tempeditorfile_tiles"), HasSubstr("bad"), HasSubstr("speed")),
                                        AllOf(HasSubstr("entry 2"), HasSubstr("Name")),
+                                       AllOf(HasSubstr("greedy"), HasSubstr("MaxCoins")),
                                        AllOf(HasSubstr("tempeditorfile_segments"), HasSubstr("one"))));
     const SegmentList& filed = TobbinRunEnvironment::Of(enCellTheme::Arctic)->Segments[Loc::Start];
     ASSERT_EQ(filed.size(), 1u);

@@ -61,7 +61,7 @@ private:
     void DrawButtonWidgets();
 
     REGUIFloatWidget m_XOffsetArea{"X Offset"}, m_YOffsetArea{"Y Offset"}, m_ZOffsetArea{"Z Offset"};
-    REGUIFloatWidget m_CoinNumOffset{"Coin Num Offset"};
+    REGUIFloatWidget m_CoinNumOffset{"Coin Num Offset", {-RESettings::MaxCoins, RESettings::MaxCoins}};
 };
 
 /// A view of the coins along a jump.
@@ -83,7 +83,9 @@ private:
     void DrawJumpType();
     void DrawButtonWidgets();
 
-    REGUIFloatWidget m_CurrentSpeed{"Current Speed"}, m_MinCoin{"Min Coins"}, m_MaxCoin{"Max Coins"};
+    REGUIFloatWidget m_CurrentSpeed{"Current Speed", {0, RESettings::MaxCurveSpeed}};
+    REGUIFloatWidget m_MinCoin{"Min Coins", {0, RESettings::MaxCoins}},
+        m_MaxCoin{"Max Coins", {0, RESettings::MaxCoins}};
     EnumPopup<CoinJumpType> m_JumpTypeDropdown;
 };
 

@@ -23,7 +23,8 @@ public:
 private:
     void DrawWindow() override;
 
-    REGUIFloatWidget m_CoinHeightCurve{"Curve Height"}, m_CoinLength{"Length"}, m_CoinsPerSet{"Coins Per Set"};
+    REGUIFloatWidget m_CoinHeightCurve{"Curve Height"}, m_CoinLength{"Length"};
+    REGUIFloatWidget m_CoinsPerSet{"Coins Per Set", {0, RESettings::MaxCoins}};
 };
 
 /// Picks where a test run takes place, and starts it.

@@ -9,6 +9,21 @@ namespace tobbin {
 
 using namespace REUtility::JSONParsing;
 
+namespace {
+
+/// The key's value, read as `SafeParse` reads it. Throws TrackFormatError when it lies outside `min` to `max`.
+template <class Number>
+Number WithinLimits(const JsonNode& node, std::string_view key, Number fallback, Number min, Number max) {
+    const Number value = SafeParse(node, key, fallback);
+    if (value < min || value > max) {
+        throw TrackFormatError(fmt::format(R"("{}" cannot be "{}": it goes from {} to {})", key, node[key].Text(),
+                                           NumberText(static_cast<float>(min)), NumberText(static_cast<float>(max))));
+    }
+    return value;
+}
+
+} // namespace
+
 void RECoinData::SetPosition(Vec3 position) {
     if (Change(m_position, position)) SubscribedEditorCoins.Tell(&RECoinListener::OnCoinDataPositionChanged, position);
 }
@@ -29,7 +44,8 @@ RECoinSetData::RECoinSetData(const RECoinSetData& toCopy) : RECoinSetData() {
 
 RECoinSetData::RECoinSetData(const JsonNode& node) : RECoinSetData() {
     Init(SafeParse(node, "Position", Vec3(0)), SafeParse(node, "Curved", false), SafeParse(node, "XOffset", 0.0f),
-         SafeParse(node, "YOffset", 0.0f), SafeParse(node, "ZOffset", 0.0f), SafeParse(node, "CoinNumOffset", 0));
+         SafeParse(node, "YOffset", 0.0f), SafeParse(node, "ZOffset", 0.0f),
+         WithinLimits(node, "CoinNumOffset", 0, -RECoinSettings::MaxCoins, RECoinSettings::MaxCoins));
 }
 
 void RECoinSetData::Init(Vec3 pos, bool isCurved, float laneOffset, float yOffset, float zOffset, int coinNumOffset) {
@@ -61,7 +77,7 @@ void RECoinSetData::SetZOffset(float offset) {
 }
 
 void RECoinSetData::SetCoinNumOffset(int offset) {
-    if (offset <= -RECoinSettings::CoinNumberPerSpawn) offset = 0;
+    if (std::int64_t{offset} + RECoinSettings::CoinNumberPerSpawn <= 0) offset = 0;
     if (Change(m_coinNumOffset, offset)) OnGlobalCoinSettingsChanged();
 }
 
@@ -86,7 +102,8 @@ void RECoinSetData::UpdateCoinPositions() {
     const std::array arch{start, Lerp(start, end, 0.33f) + Axis::Up * height,
                           Lerp(start, end, 0.66f) + Axis::Up * (height + YOffset()), end};
 
-    const int count = m_coinNumOffset + RECoinSettings::CoinNumberPerSpawn;
+    const auto count = static_cast<int>(std::clamp<std::int64_t>(
+        std::int64_t{m_coinNumOffset} + RECoinSettings::CoinNumberPerSpawn, 0, std::numeric_limits<int>::max()));
     m_coinPositions.clear();
     for (int i = 0; i < count; ++i) {
         const float t = SpreadEvenly(i, count);
@@ -131,8 +148,10 @@ RECoinCurveData::RECoinCurveData(const RECoinCurveData& toCopy) : RECoinCurveDat
 }
 
 RECoinCurveData::RECoinCurveData(const JsonNode& node) : RECoinCurveData() {
-    Init(SafeParse(node, "Position", Vec3(0)), SafeParse(node, "CurrentSpeed", 0.0f), SafeParse(node, "MinCoins", 0),
-         SafeParse(node, "MaxCoins", 0), ParseJumpType(node), SafeParse(node, "FromCenter", false));
+    using Limits = RECoinSettings;
+    Init(SafeParse(node, "Position", Vec3(0)), WithinLimits(node, "CurrentSpeed", 0.0f, 0.0f, Limits::MaxCurveSpeed),
+         WithinLimits(node, "MinCoins", 0, 0, Limits::MaxCoins), WithinLimits(node, "MaxCoins", 0, 0, Limits::MaxCoins),
+         ParseJumpType(node), SafeParse(node, "FromCenter", false));
 }
 
 CoinJumpType RECoinCurveData::ParseJumpType(const JsonNode& node) {

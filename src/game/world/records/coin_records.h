@@ -17,6 +17,10 @@ struct RECoinSettings {
     static inline float CoinLength = 8;
     static inline float CoinHeightCurve = 0.8f;
 
+    // What a row or an arc may ask for, wherever it comes from: each coin is built, with its preview.
+    static constexpr int MaxCoins = 100;      ///< Coins per row, "Coin Num Offset" either way, an arc's counts.
+    static constexpr float MaxCurveSpeed = 1; ///< The speed of an arc's preview; a run goes up to 0.6.
+
     /// To be raised after changing any of them.
     static inline Event<> OnCoinSettingsChanged;
 };
@@ -41,6 +45,7 @@ class RECoinSetData : public Tracked {
 public:
     RECoinSetData();
     RECoinSetData(const RECoinSetData& toCopy);
+    /// Throws TrackFormatError when its count is beyond the limits.
     explicit RECoinSetData(const JsonNode& node);
 
     /// Sets everything at once, telling nobody.
@@ -89,6 +94,7 @@ class RECoinCurveData : public Tracked {
 public:
     RECoinCurveData();
     RECoinCurveData(const RECoinCurveData& toCopy);
+    /// Throws TrackFormatError when its counts or its speed are beyond the limits.
     explicit RECoinCurveData(const JsonNode& node);
 
     /// STANDARD unless the node names another.

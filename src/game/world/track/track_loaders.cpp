@@ -4,7 +4,9 @@
 #include "game/control/cs_mossa_run.h"
 #include "game/editor/re_main.h"
 #include "game/foundation/files/qv_file.h"
+#include "game/foundation/text/text.h"
 #include "game/world/environment/tobbin_run_environment.h"
+#include "game/world/records/coin_records.h"
 #include "game/world/records/track_fields.h"
 
 namespace tobbin {
@@ -38,12 +40,18 @@ void ForEachEntry(std::string_view filename, std::string_view workingCopy, std::
     }
 }
 
+/// A count of coins that a run can lay out: each one is a coin in the pool.
+std::optional<int> ParseCoinCount(std::string_view text) {
+    const std::optional<int> count = ParseInt(text);
+    return count && *count >= 0 && *count <= RECoinSettings::MaxCoins ? count : std::nullopt;
+}
+
 QVCoinCurveDefinition ReadArc(const TrackFields& arc) {
     return {
         .JumpType = arc.Name<CoinJumpType>("JumpType"),
         .Position = arc.Vector("Position", Vec3(0)),
-        .MinCoins = arc.Integer("MinCoins", 6),
-        .MaxCoins = arc.Integer("MaxCoins", 10),
+        .MinCoins = arc.Read<int>("MinCoins", 6, ParseCoinCount),
+        .MaxCoins = arc.Read<int>("MaxCoins", 10, ParseCoinCount),
         .FromCenter = arc.Flag("FromCenter", false),
     };
 }
