@@ -77,6 +77,14 @@ void REMain::RemoveFromWorkspace(RETileInstance& tile) {
     RequiresRefresh = true;
 }
 
+void REMain::MoveInWorkspace(const RETileInstance& tile, int places) {
+    const auto from = std::ranges::find(m_WorkspaceTiles, &tile, &std::unique_ptr<RETileInstance>::get);
+    const auto to = from - m_WorkspaceTiles.begin() + places;
+    if (from == m_WorkspaceTiles.end() || to < 0 || to >= std::ssize(m_WorkspaceTiles)) return;
+    std::iter_swap(from, m_WorkspaceTiles.begin() + to);
+    RequiresRefresh = true;
+}
+
 void REMain::AddToSegment(std::shared_ptr<RETileData> tile) {
     if (Selection().size() != 1) return;
     if (const auto segment = Selection().front().As<RESegmentInstance>()) {

@@ -115,9 +115,8 @@ MaterialPtr REMaterialManager::GetBasicAlphaMaterial(const TexturePtr& texture) 
 
 void REMaterialManager::SetAllChildRenderersBasic(Object& object, bool /*alpha*/, bool /*semi*/) {
     for (const Ref<MeshRenderer>& renderer : object.GetAllInChildren<MeshRenderer>(true)) {
-        if (renderer->material && renderer->material->texture) {
-            renderer->material = GetBasicMaterial(renderer->material->texture);
-        }
+        // An untextured material has no plain copy, so it is taken away and the renderer draws nothing.
+        if (renderer->material) renderer->material = GetBasicMaterial(renderer->material->texture);
     }
 }
 

@@ -49,8 +49,8 @@ public:
     MaterialPtr GetSemiAlphaMaterial(const TexturePtr& texture);
     MaterialPtr GetBasicAlphaMaterial(const TexturePtr& texture);
 
-    /// Gives every textured renderer under the object, active or not, the basic material of its texture.
-    /// It is the opaque one whatever the flags say.
+    /// Gives every renderer under the object, active or not, the basic material of its material's texture: none, for
+    /// an untextured one. It is the opaque one whatever the flags say.
     void SetAllChildRenderersBasic(Object& object, bool alpha = false, bool semi = false);
 
 private:

@@ -109,7 +109,8 @@ const ByTheme RESettings::ResourceData::Models[ObstacleTypeCount] = {
 std::string GetMeshResourcePathFromType(KXObstacleType type, enCellTheme theme) {
     using Data = RESettings::ResourceData;
     const auto kind = static_cast<std::size_t>(type);
-    const ByTheme& models = Data::Models[kind < std::size(Data::Models) ? kind : 0];
+    if (kind >= std::size(Data::Models)) return fmt::format("{}{}", Data::ObstaclePath, Data::Models[0].front());
+    const ByTheme& models = Data::Models[kind];
     const std::string_view city = models.front();
     const std::string_view own = models.at(static_cast<std::size_t>(theme));
     if (own == AsCity) return fmt::format("{}{}", Data::ObstaclePath, city);

@@ -1,7 +1,6 @@
 #include "game/editor/objects/re_base_instance.h"
 
 #include "engine/core/screen.h"
-#include "engine/gui/gui.h"
 #include "game/editor/re_main.h"
 #include "game/editor/re_settings.h"
 #include "game/editor/re_utility.h"
@@ -104,8 +103,8 @@ void REBaseInstance::Refresh() {
 }
 
 void RESelectableObject::OnMouseDown() {
-    // A press that leaves a text field only commits it.
-    if (!REMain::Instance || Gui::WantsKeyboard()) return;
+    // It selects at once, even from a text field: what was typed there counts when that inspector is next drawn.
+    if (!REMain::Instance) return;
     if (!REObject) return Log::Error("This selectable object has gone seriously wrong! ({})", Self().Name());
     Log::Debug("Selected {}", REObject->GetHeirarchyName());
     REMain::Instance->SetSelectedHeirarchyObject(*REObject);

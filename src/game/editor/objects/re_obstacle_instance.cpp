@@ -136,8 +136,7 @@ void REObstacleInstance::UpdateEndPreview() {
     if (!Moves() || !GetCurrentTransform()) return RemoveEndPreview();
     if (!ObstacleEndMesh) {
         ObstacleEndMesh = InstantiatePreview(Model(Data->ObsType()));
-        ParentObjectToTile(*ObstacleEndMesh, TileParent);
-        ApplyMouseSelectorsToSceneObject(*ObstacleEndMesh, *this);
+        ParentObjectToTile(*ObstacleEndMesh, TileParent); // Only the start is pressed to select it.
     }
     ObstacleEndMesh->SetLocalPosition(Data->EndPosition());
     ObstacleEndMesh->SetLocalEulerAngles(Data->EndRotation());

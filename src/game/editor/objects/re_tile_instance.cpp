@@ -105,6 +105,10 @@ void RETileInstance::RemoveFromParentSegment(RESegmentInstance& segment) {
     Defer([this, &segment] { segment.RemoveTileFromList(*this); });
 }
 
+void RETileInstance::MoveInWorkspace(int places) {
+    Defer([this, places] { REMain::Instance->MoveInWorkspace(*this, places); });
+}
+
 void RETileInstance::RemoveFromWorkspace() {
     Defer([this] { REMain::Instance->RemoveFromWorkspace(*this); });
 }
@@ -285,13 +289,13 @@ void RETileInstance::DrawCreateButtons() {
 }
 
 void RETileInstance::DrawPlaceButtons() {
+    if (Button("Move Up List")) CurrentParent ? MoveUpParentSegmentList(*CurrentParent) : MoveInWorkspace(-1);
+    if (Button("Move Down List")) CurrentParent ? MoveDownParentSegmentList(*CurrentParent) : MoveInWorkspace(1);
+    Space(32);
     if (!CurrentParent) {
         if (Button("Remove Tile From Workspace")) RemoveFromWorkspace();
         return;
     }
-    if (Button("Move Up List")) MoveUpParentSegmentList(*CurrentParent);
-    if (Button("Move Down List")) MoveDownParentSegmentList(*CurrentParent);
-    Space(32);
     if (Button("Remove Tile From Segment")) RemoveFromParentSegment(*CurrentParent);
 }
 

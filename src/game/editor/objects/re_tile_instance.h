@@ -40,6 +40,9 @@ public:
     void MoveUpParentSegmentList(RESegmentInstance& segment);
     void MoveDownParentSegmentList(RESegmentInstance& segment);
     void RemoveFromParentSegment(RESegmentInstance& segment);
+
+    /// Moves a loose tile one place along the workspace's row of them.
+    void MoveInWorkspace(int places);
     void RemoveFromWorkspace();
 
     std::string GetHeirarchyName() const override { return Data->Name; }

@@ -40,6 +40,16 @@ void BaseWindow::Open() {
     m_IsOpen = m_hasJustOpened = true;
 }
 
+void BaseWindow::Close() {
+    if (!REMain::Instance) {
+        m_IsOpen = false;
+        return;
+    }
+    Defer([window = Ref<BaseWindow>(this)] {
+        if (window) window->m_IsOpen = false;
+    });
+}
+
 Rect BaseWindow::Centred(float width, float height) {
     const Vec2 corner = glm::floor((Screen::Size() - Vec2(width, height)) / 2.0f);
     return {corner.x, corner.y, width, height};
@@ -66,12 +76,14 @@ void BaseWindow::DrawWindowFrame() {
         ImGui::SetNextWindowFocus();
     }
     ImGui::SetNextWindowBgAlpha(1); // The buttons of a panel beneath must not show through.
-    if (ImGui::Begin(m_WindowName, &m_IsOpen, ImGuiWindowFlags_NoCollapse)) {
+    bool isKeptOpen = true;
+    if (ImGui::Begin(m_WindowName, &isKeptOpen, ImGuiWindowFlags_NoCollapse)) {
         m_WindowRect = {ImGui::GetWindowPos().x, ImGui::GetWindowPos().y, ImGui::GetWindowWidth(),
                         ImGui::GetWindowHeight()};
         DrawWindow();
     }
     ImGui::End();
+    if (!isKeptOpen) Close();
 }
 
 } // namespace tobbin::RunEdit

@@ -30,7 +30,8 @@ public:
 
     /// Also brings it to the front, and back onto the screen if it is out of reach.
     virtual void Open();
-    void Close() { m_IsOpen = false; }
+    /// At the controller's next step, so that this frame's drawing goes on as it began.
+    void Close();
     bool IsOpen() const { return m_IsOpen; }
 
 protected:
