@@ -164,6 +164,13 @@ ScrollBox::~ScrollBox() {
 
 } // namespace REUtility
 
+std::string NumberRange::Text() const {
+    constexpr NumberRange Unlimited;
+    if (max == Unlimited.max) return fmt::format("{} or more", FormatNumber(min));
+    if (min == Unlimited.min) return fmt::format("{} or less", FormatNumber(max));
+    return fmt::format("{} to {}", FormatNumber(min), FormatNumber(max));
+}
+
 float REGUIFloatWidget::OnDraw() {
     Caption(m_Name, NumberWidth, m_isInline);
     if (EditText(m_Name, m_TextString)) {
@@ -195,8 +202,7 @@ void REGUIFloatWidget::ParseTextValue(std::string text) {
         m_refusal.clear();
         return;
     }
-    m_refusal = number ? fmt::format("{} takes {} to {}, not \"{}\".", m_Name, FormatNumber(m_range.min),
-                                     FormatNumber(m_range.max), text)
+    m_refusal = number ? fmt::format("{} takes {}, not \"{}\".", m_Name, m_range.Text(), text)
                        : fmt::format("{}: \"{}\" is not a number.", m_Name, text);
     m_TextString = FormatNumber(m_Value);
 }

@@ -70,6 +70,8 @@ public:
 /// The numbers that a field takes, both included.
 struct NumberRange {
     float min = -std::numeric_limits<float>::max(), max = std::numeric_limits<float>::max();
+
+    std::string Text() const; ///< "0 to 100", or "0 or more".
 };
 
 /// A number field. What is typed counts once the field loses the keyboard, and only if it is a finite number within

@@ -124,7 +124,9 @@ void RESegmentInstance::DrawButtonsWidget() {
     if (Button("Add Existing Tile", 2)) BaseWindow::GetWindow<RunEdit::TileExplorerWindow>().Open();
     Space(32);
     if (Button("Remove Segment From Workspace")) Defer([this] { REMain::Instance->RemoveFromWorkspace(*this); });
-    Set(m_settings.IsEditorDevVersion, Toggle("Editor Use Only", m_settings.IsEditorDevVersion));
+    Label("Editor Use Only:");
+    SameRow();
+    Set(m_settings.IsEditorDevVersion, Toggle("##Editor Use Only", m_settings.IsEditorDevVersion));
 }
 
 void RESegmentInstance::DrawNameWidget() {

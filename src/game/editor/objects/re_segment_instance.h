@@ -83,7 +83,8 @@ private:
     Vec3 m_position;
     EnumPopup<SegmentSpawnLoc> m_TypeDropDown;
     EnumPopup<enCellTheme> m_ThemeDropDown;
-    REGUIFloatWidget m_minSpawnWidget{"Min Spawn"}, m_maxSpawnWidget{"Max Spawn"};
+    REGUIFloatWidget m_minSpawnWidget{"Min Spawn", NumberRange{.min = 0}},
+        m_maxSpawnWidget{"Max Spawn", NumberRange{.min = 0}};
 };
 
 } // namespace tobbin
