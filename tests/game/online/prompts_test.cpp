@@ -2,6 +2,7 @@
 
 #include "game/foundation/player_data.h"
 #include "game/online/native/native_bridge.h"
+#include "game/online/native/qv_android_interface.h"
 #include "game/online/rating/rate_me_menu.h"
 #include "game/online/social/sign_in_popups.h"
 #include "platform/services/notifications.h"
@@ -95,6 +96,18 @@ TEST_F(Prompts, TheNativeBridgeCallsAClassesSharedObject) {
                    [](auto method, const auto& arguments) { return std::string(method) + arguments.at(0); });
     EXPECT_EQ(PluginInterface::Instance().CallNativeCode("Store", "open", {"7"}), "open7");
     Native::DetachAll();
+}
+
+TEST_F(Prompts, TheActivityIsCalledWithoutArguments) {
+    Texts heard;
+    Native::Attach(QVAndroidInterface::GetMainActivity(), [&](auto method, const auto& arguments) {
+        heard.push_back(fmt::format("{} {}", method, arguments.size()));
+        return std::string();
+    });
+    QVAndroidInterface::CallMainActivityFunction("share", "a text");
+    QVAndroidInterface::RateGame();
+    Native::DetachAll();
+    EXPECT_EQ(heard, (Texts{"share 0", "showRate 0"}));
 }
 
 } // namespace

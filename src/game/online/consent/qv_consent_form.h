@@ -26,6 +26,8 @@ public:
     /// Whether the form is on screen. The revive countdown holds while it is.
     static bool IsShowing();
 
+    /// Stores the choice and passes it to the second advert network at every decision; analytics hears each new
+    /// value once.
     void SetPersonalisedAdsStatus(bool areAllowed);
 
     /// Only for a player in the region who has not answered yet.

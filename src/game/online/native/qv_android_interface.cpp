@@ -31,7 +31,7 @@ void QVAndroidInterface::CallMainActivityFunction(std::string_view functionName)
 }
 
 void QVAndroidInterface::CallMainActivityFunction(std::string_view functionName, const std::string& /*parameters*/) {
-    Native::Call(GetMainActivity(), functionName);
+    CallMainActivityFunction(functionName);
 }
 
 bool QVAndroidInterface::isOnline() {

@@ -28,8 +28,8 @@ public:
 
     /// The activity's class name, from the configuration.
     static std::string GetMainActivity();
-    /// The activity's methods are called without arguments; the parameters are not passed on.
     static void CallMainActivityFunction(std::string_view functionName);
+    /// The same call: the activity's methods take no arguments, so the parameters are not passed on.
     static void CallMainActivityFunction(std::string_view functionName, const std::string& parameters);
 
     static bool isOnline();
