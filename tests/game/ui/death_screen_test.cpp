@@ -109,6 +109,13 @@ TEST_F(ReviveScreen, ThePriceInKeysDoublesWithinARun) {
     EXPECT_EQ(Menus().GetResMenu()->GemsCostText->GetText(), "5");
 }
 
+TEST_F(ReviveScreen, PressesDuringTheEntranceCount) {
+    Boot("set protected CurrencyThreeValue 5");
+    Play("tap TapToPlay\nuntil screen MenuResurrection 120\ntap ButtonSaveMe\nuntil screen MenuPlay 0.5");
+    EXPECT_EQ(PlayerData::CurrencyThree.Get(), 0);
+    Play("until screen MenuResurrection 120\ntap TapToSkip\nuntil screen MenuDeath 0.5");
+}
+
 TEST_F(ReviveScreen, ABoxOpenAtTheStartOnlyHoldsTheCountdown) {
     Boot();
     Play("tap TapToPlay");

@@ -73,6 +73,7 @@ void MenuResurrection::Show() {
         VideoRewardHelper& pacing = *VideoRewardHelper::Instance();
         pacing.TimeBeforeInterstitialShows = pacing.IntersitialShowThreshold;
     }
+    timeInCountdown = 0; // Here, so that a skip pressed during the entrance counts once the entrance ends.
     StopRoutine(m_countdown);
     m_countdown = StartRoutine(Countdown());
 }
@@ -89,7 +90,7 @@ Routine MenuResurrection::Countdown() {
     co_await Seconds(EntranceSeconds);
     m_Animating = false;
 
-    for (timeInCountdown = 0; timeInCountdown < TIME_ALLOWED;) {
+    while (timeInCountdown < TIME_ALLOWED) {
         if (!IsCountdownHeld()) timeInCountdown += Time::Delta();
         TimerFill->SetFillAmount(1.01f - timeInCountdown / TIME_ALLOWED);
         co_await NextFrame();

@@ -52,7 +52,7 @@ private:
     int resurrectionCost = 1;
     float timeInCountdown = 0;
     bool m_Showing = false;   ///< The offer is open.
-    bool m_Animating = false; ///< The offer has only just opened, and cannot be declined yet.
+    bool m_Animating = false; ///< The offer is still coming in; a decline pressed now counts once it is in.
 };
 
 } // namespace tobbin
