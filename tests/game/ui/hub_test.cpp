@@ -1,6 +1,7 @@
 #include "game/ui/menu_test.h"
 
 #include "engine/engine.h"
+#include "game/progression/chests/chest_manager.h"
 #include "game/progression/daily/daily_task_manager.h"
 #include "game/progression/houses/tobbin_run_houses.h"
 #include "game/screens/houses/house_holder_ui.h"
@@ -83,6 +84,14 @@ TEST_F(HubScreen, AfterADayAwayTheVideoPaysGems) {
     DailyTaskManager::Manager->TimeOfLastCheck = Clock::Now().AddDays(-1);
     Hub().WatchVideoBttnClick();
     Play("include watch_video.inc\nuntil text \"You've earned 5 Gems!\" 2\nexpect protected GemValue 5");
+}
+
+TEST_F(HubScreen, TheVideoButtonIsOffWhileFreeChestsAreBlocked) {
+    Boot();
+    ChestManager::instance->StartFreeChestBlock();
+    Play("frames 2\nexpect no control WatchVideoBttn");
+    ChestManager::instance->freeBlock = false;
+    Play("frames 2\ntap WatchVideoBttn\ninclude watch_video.inc");
 }
 
 TEST_F(HubScreen, EscapeClosesOneThingAtATimeAndThenAsksToQuit) {

@@ -15,6 +15,7 @@
 #include "game/online/ads/reward_type.h"
 #include "game/online/plugin_interface.h"
 #include "game/player/game_player.h"
+#include "game/progression/chests/chest_manager.h"
 #include "game/progression/daily/daily_task_manager.h"
 #include "game/progression/houses/upgrade_go.h"
 #include "game/progression/wallet.h"
@@ -41,6 +42,11 @@ constexpr float SlideSeconds = 0.4f;
 /// A clock that has been set back counts as the same day.
 bool IsSameDayAsLastCheck() {
     return (Clock::Now() - DailyTaskManager::Manager->TimeOfLastCheck).Days() < 1;
+}
+
+/// Before the day is out the video asks for a free chest, which the chest block may refuse.
+bool IsVideoBlocked() {
+    return IsSameDayAsLastCheck() && ChestManager::instance->freeBlock;
 }
 
 void GrantDailyGems() {
@@ -125,6 +131,7 @@ void MenuMain2::UpdateCounters() {
 
 void MenuMain2::UpdateControls() {
     Shop->SetInteractable(!ChestMask->IsActiveSelf());
+    WatchVideoBttn->SetInteractable(!IsVideoBlocked());
     CurMultiplier->SetText(std::to_string(GameData::ScoreMultiplier()));
     NMenuManager::Manager->GetCharacterSelect()->CanAffordAnyCharacter();
     GateHubByTutorial(*this);
