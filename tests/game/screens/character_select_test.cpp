@@ -1,4 +1,5 @@
 #include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
 #include "game/control/game_data.h"
 #include "game/foundation/player_data.h"
 #include "game/progression/catalogue/character_data.h"
@@ -22,9 +23,12 @@ protected:
         BootAsReturningPlayer(setUp);
         Play("wait 1\ntap Characters");
     }
-    void PressEquipOn(int id, int costume = 0) {
+    static void Show(int id, int costume = 0) {
         Select().CharacterDataArray[id].CharacterButtonOnPress();
         Select().MakeCharacter(id, costume);
+    }
+    void PressEquipOn(int id, int costume = 0) {
+        Show(id, costume);
         Play("tap EquipButton");
     }
 };
@@ -113,6 +117,44 @@ TEST_F(CharacterSelect, AFurtherCostumeShowsItsOwnPriceAndMustBeAfforded) {
     free.Price = {0, 201};
     Play("tap Outfit2\nexpect text 201\ntap EquipButton\nexpect text \"NOT ENOUGH COINS!\"\nexpect int Coins 200");
     EXPECT_EQ(PlayerData::CharacterCostumeSelected.Get(), 0);
+}
+
+TEST_F(CharacterSelect, TheEquipButtonLooksReadyOnlyWhenAPressWouldAct) {
+    Open("set int Coins 0");
+    const auto looksReady = [] {
+        return Select().EquipButton->Self().Get<ui::Image>()->sprite == Select().equipSprite;
+    };
+    const int price = CharacterData::GetDataForType(Comet).PriceOf(0);
+    Wallet::Add(Currency::Keys, price - 1);
+    Show(Comet);
+    EXPECT_FALSE(looksReady());
+    Wallet::Add(Currency::Keys, 1);
+    Play("frames 1");
+    EXPECT_TRUE(looksReady());
+
+    Show(Leon); // Too few coins are told in a box.
+    EXPECT_TRUE(looksReady());
+    Show(Leon, 1);
+    EXPECT_FALSE(looksReady());
+    EXPECT_TRUE(Select().CoinIcon->Self().IsActiveSelf()) << "beside \"Get Leon to unlock costumes!\"";
+}
+
+TEST_F(CharacterSelect, TheBestScoreIsWrittenInFullAndTheTickMarksOnlyTheEquippedLook) {
+    Open();
+    PlayerData::BestScore = 12345678;
+    Play("frames 1\nexpect text 1.234568E+07");
+    const auto ticked = [] { return Select().CharacterTicks[0]->IsActiveSelf(); };
+    EXPECT_TRUE(ticked());
+    Play("tap Outfit2\nframes 1");
+    EXPECT_FALSE(ticked());
+    Play("tap Outfit1\nframes 1");
+    EXPECT_TRUE(ticked());
+
+    Play("tap Bikes\nframes 1");
+    EXPECT_TRUE(Select().HoverboardTicks[0]->IsActiveSelf());
+    Select().BikeDataArray[GemBoard].BikeButtonOnPress();
+    Play("frames 1");
+    EXPECT_FALSE(Select().HoverboardTicks[0]->IsActiveSelf());
 }
 
 TEST_F(CharacterSelect, AGemBoardIsTestedAndChargedInGemsAndASecondPressOnlyEquips) {

@@ -31,6 +31,14 @@ bool IsOnOffer(CharacterData& character, int costume) {
            (costume == 0 || character.IsUnlocked(0) || character.PriceCurrency() != Currency::Coins);
 }
 
+/// Too few keys are refused in silence, so the button must not look as if it would buy.
+bool InvitesPress(CharacterData& character, int costume) {
+    if (character.IsEquipped(costume)) return false;
+    if (character.IsUnlocked(costume)) return true;
+    if (!IsOnOffer(character, costume)) return false;
+    return character.PriceCurrency() != Currency::Keys || Wallet::CanPay(Currency::Keys, character.PriceOf(costume));
+}
+
 std::string EquipCaption(CharacterData& character, int costume) {
     if (character.IsEquipped(costume)) return "Equipped";
     if (character.IsUnlocked(costume)) return "Equip";
@@ -73,10 +81,20 @@ void MenuCharacterSelect::SetCharacterEquipText(CharacterData& character, int co
     EquipText->SetText(EquipCaption(character, costume));
     MultiplierText->SetText(showsBonus ? fmt::format("+{} MULTIPLIER", character.MultiplierBonus) : "");
     EquippedTick->SetActive(character.IsEquipped(costume));
-    SetEquipLook(*EquipButton, !character.IsEquipped(costume) && (isOwned || showsPrice));
-    SetShown(CoinIcon, showsPrice && character.PriceCurrency() == Currency::Coins);
+    SetEquipLook(*EquipButton, InvitesPress(character, costume));
+    // A coin character's costumes wait for the character, whose coin shows beside the call to get it.
+    const bool waitsForCharacter = !isOwned && character.IsForSale() && !IsOnOffer(character, costume);
+    SetShown(CoinIcon, waitsForCharacter || (showsPrice && character.PriceCurrency() == Currency::Coins));
     SetShown(KeyCurrencyIcon, showsPrice && character.PriceCurrency() == Currency::Keys);
     SetShown(PremiumCurrencyIcon, showsPrice && character.PriceCurrency() == Currency::CharacterTokens);
+    if (waitsForCharacter) SetShown(HBCoinIcon, true);
+}
+
+void MenuCharacterSelect::RefreshEquipLook() {
+    if (!CharactersBackground->IsActiveSelf()) return;
+    if (const Ref<CharacterData> character = CharacterData::GetDataForID(prevCharSelected)) {
+        SetEquipLook(*EquipButton, InvitesPress(*character, prevCharacterCostumeSelected));
+    }
 }
 
 void MenuCharacterSelect::SetBoardEquipText(HoverboardData& board) {

@@ -84,16 +84,22 @@ void MenuCharacterSelect::RefreshLabels() {
     Coins->SetInteractable(!isBetweenRuns);
     Gems->SetInteractable(!isBetweenRuns);
     CurMultiplier->SetText(std::to_string(GameData::ScoreMultiplier() - m_pendingBonus));
-    HighScoreText->SetText(FormatN0(PlayerData::BestScore));
+    HighScoreText->SetText(FormatNumber(PlayerData::BestScore.Get()));
+    RefreshEquipLook(); // The keys held may change while it shows.
 }
 
 void MenuCharacterSelect::RefreshSlots() {
+    // A tick marks the slot only while the costume or board on show is the one equipped.
     for (const CharacterSelectCharacterData& slot : CharacterDataArray) {
-        CharacterTicks[slot.CharacterId]->SetActive(slot.CharacterId == PlayerData::CharacterSelected);
+        const Ref<CharacterData> character = CharacterData::GetDataForID(slot.CharacterId);
+        CharacterTicks[slot.CharacterId]->SetActive(character && character->IsEquipped(prevCharacterCostumeSelected) &&
+                                                    character->IsOwned());
         slot.Padlock->SetActive(!slot.isCharacterOwned(slot.CharacterId));
     }
     for (const CharacterSelectBikeData& slot : BikeDataArray) {
-        HoverboardTicks[slot.BikeId]->SetActive(slot.BikeId == PlayerData::BikeSelected);
+        const Ref<HoverboardData> board = HoverboardData::GetDataForID(slot.BikeId);
+        HoverboardTicks[slot.BikeId]->SetActive(slot.BikeId == prevBikeSelected && board && board->IsEquipped() &&
+                                                board->IsOwned());
         slot.Padlock->SetActive(!CharacterSelectCharacterData::isBikeOwned(slot.BikeId));
     }
 }

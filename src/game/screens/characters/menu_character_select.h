@@ -176,6 +176,7 @@ private:
     void DestroyModel();
 
     void SetCharacterEquipText(CharacterData& character, int costume);
+    void RefreshEquipLook(); ///< Of the character on show.
     void SetBoardEquipText(HoverboardData& board);
     void SetEquipLook(ui::Button& button, bool invitesPress) const;
     void EquipBoard(bool mayBuy);
