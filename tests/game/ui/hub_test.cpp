@@ -49,6 +49,24 @@ TEST_F(HubScreen, TheButtonsHiddenFromANewPlayerComeBack) {
     Play("frames 2\nexpect text BUILD\nexpect control Shop\nexpect control OpenWindow");
 }
 
+TEST_F(HubScreen, TheTutorialStepsLeaveAloneWhatTheyDoNotName) {
+    Boot("set int \"Times Died\" 2\nset int FirstBuild 0\nset int Coins 100000");
+    Play("frames 2\nexpect text \"first house\"");
+    EXPECT_TRUE(Hub().houseRightButton->IsInteractable()); // The house step only shows the arrows.
+    Hub().houseRightButton->SetInteractable(false);
+    Hub().BoardsButton->SetInteractable(false);
+    Play("frames 2");
+    EXPECT_FALSE(Hub().houseRightButton->IsInteractable());
+    EXPECT_FALSE(Hub().BoardsButton->IsInteractable());
+
+    PlayerData::TimesDied = 4;
+    Play("frames 2\nexpect control houseRightButton");
+    EXPECT_FALSE(Hub().BoardsButton->IsInteractable()) << "no step locks or unlocks the boosts";
+    Hub().BoardsButton->SetInteractable(true);
+    Hub().Show();
+    Play("frames 2\nexpect control BoardsButton\nexpect control SpinWheelButton");
+}
+
 TEST_F(HubScreen, AnUnknownTutorialVariantDoesNotLockItForGood) {
     Boot("remote MenuTutorialVersion 7\nset int hasOpenedCharSelect 0");
     Play("expect no control TapToPlay\ntap Characters\nwait 0.5\nkey Escape\nwait 0.5\nexpect control TapToPlay");

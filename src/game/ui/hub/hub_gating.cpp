@@ -28,6 +28,9 @@ struct Gates {
     unsigned play, house, chests;
     unsigned screens; ///< The buttons to all the other screens.
     unsigned arrows;
+    // The layout by history leaves these three alone.
+    unsigned wheel = Keep, characterPopup = Keep;
+    unsigned boosts = Keep; ///< Whether it shows, never whether it can be pressed.
 };
 
 void Apply(unsigned gate, std::initializer_list<Ref<ui::Button>> buttons) {
@@ -42,8 +45,10 @@ void Apply(const Gates& gates, MenuMain2& hub) {
     Apply(gates.house, {hub.Shop});
     Apply(gates.chests, {hub.ChestsButton});
     Apply(gates.screens, {hub.Settings, hub.ShopScreenButton, hub.Daily, hub.Characters, hub.HoverboardButton,
-                          hub.LeaderboardPageButton, hub.MissionButton, hub.FreeGiftButton, hub.SpinWheelButton,
-                          hub.BoardsButton, hub.CharacterPopup});
+                          hub.LeaderboardPageButton, hub.MissionButton, hub.FreeGiftButton});
+    Apply(gates.wheel, {hub.SpinWheelButton});
+    Apply(gates.characterPopup, {hub.CharacterPopup});
+    Apply(gates.boosts & (Show | Hide), {hub.BoardsButton});
     Apply(gates.arrows, {hub.houseRightButton});
     Apply(gates.arrows & (Unlock | Lock), {hub.houseLeftButton}); // Whether it shows depends on the strip alone.
 
@@ -55,14 +60,16 @@ void Apply(const Gates& gates, MenuMain2& hub) {
 Gates GatesAt(HubStage stage) {
     // clang-format off
     switch (stage) {
-    //                                          play    house   chests  screens arrows
-    case HubStage::FirstRuns:            return {Unlock, Hide,   Hide,   Hide,   Hide};
-    case HubStage::BuildHouse:           return {Lock,   Open,   Hide,   Barred, Barred};
-    case HubStage::HouseBuilt:           return {Unlock, Open,   Hide,   Open,   Unlock};
-    case HubStage::OpenChest:            return {Lock,   Barred, Open,   Barred, Barred};
-    case HubStage::BuildHouseAfterChest: return {Lock,   Open,   Barred, Barred, Lock};
+    // A player who cannot pay for the first build skips the house step, so every step after the first runs shows
+    // the boosts again.
+    //                                          play    house   chests  screens arrows       wheel   popup   boosts
+    case HubStage::FirstRuns:            return {Unlock, Hide,   Hide,   Hide,   Hide | Lock, Hide,   Keep,   Hide};
+    case HubStage::BuildHouse:           return {Lock,   Open,   Hide,   Barred, Show,        Barred, Lock,   Show};
+    case HubStage::HouseBuilt:           return {Unlock, Open,   Hide,   Open,   Unlock,      Open,   Unlock, Show};
+    case HubStage::OpenChest:            return {Lock,   Barred, Open,   Barred, Show,        Barred, Lock,   Show};
+    case HubStage::BuildHouseAfterChest: return {Lock,   Open,   Barred, Barred, Lock,        Barred, Lock,   Show};
     case HubStage::Open:
-    case HubStage::OpenAfterChest:       return {Unlock, Open,   Open,   Open,   Unlock};
+    case HubStage::OpenAfterChest:       return {Unlock, Open,   Open,   Open,   Unlock,      Open,   Unlock, Show};
     case HubStage::Unguided:             break;
     }
     // clang-format on
@@ -124,18 +131,18 @@ void GateHubByHistory(MenuMain2& hub) {
     hub.Mask->SetActive(false);
     hub.PowerupMask->SetActive(false);
     if (csMossaRun::Instance->hasPlayed == 0) {
-        Apply({Unlock, Hide, Show, Hide, Hide}, hub);
+        Apply({Unlock, Hide, Show, Hide, Hide, Keep, Lock}, hub);
     } else if (!pastFirstDeath) {
-        Apply({Unlock, Hide, Show, Open, Show}, hub);
+        Apply({Unlock, Hide, Show, Open, Show, Keep, Unlock}, hub);
     } else if (ChestManager::instance->FirstChest == 0) {
-        Apply({Unlock, Show, Show, Open, Show}, hub);
+        Apply({Unlock, Show, Show, Open, Show, Keep, Unlock}, hub);
     } else if (hub.IsFirstCharUpgrade == 1 && !hub.hasOpenedCharSelect) {
         // A visit to the characters must end this step: with no tutorial variant in force, nothing else would.
-        Apply({Lock, Hide, Hide | Lock, Barred, Show}, hub);
+        Apply({Lock, Hide, Hide | Lock, Barred, Show, Keep, Lock}, hub);
         Apply(Unlock, {hub.Characters});
         hub.PowerupMask->SetActive(IsOnFirstHouse());
     } else {
-        Apply({Unlock, Show, Open, Open, Open}, hub);
+        Apply({Unlock, Show, Open, Open, Open, Keep, Unlock}, hub);
         ShowIfPresent(hub.Friends, true);
         hub.FreeStuff->SetActive(true);
     }
