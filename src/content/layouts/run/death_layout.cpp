@@ -118,10 +118,9 @@ void AddRecordsPage(Widget page, MenuDeath& death) {
 void AddPages(Widget safeArea, MenuDeath& death) {
     constexpr Vec2 TabSize{166, 80};
     const Widget tabs = AddGroup(safeArea, "Tabs", {Width, TabSize.y}).At(Anchor::Top, 0, -76);
-    death.Settings =
-        AddIconButton(tabs, "Settings", "settings", Tone::Blue, Vec2(80)).At(Anchor::Right).OnClick(death, [] {
-            NMenuManager::Manager->GetMainMenu2()->SettingsButtonOnClick();
-        });
+    death.Settings = AddIconButton(tabs, "Settings", "settings", Tone::Blue, Vec2(80))
+                         .At(Anchor::Right)
+                         .OnClick(death, &MenuDeath::SettingsButtonOnClick);
 
     const Widget pages = AddGroup(safeArea, "Pages");
     pages.Rect()

@@ -36,6 +36,7 @@ public:
     void BoostsBttnClicked();
     void ShowDailSpin();
     void ShopButtonOnClick();
+    void SettingsButtonOnClick();
     void GoToShop();               ///< Leaves no screen showing, so no button has it.
     void MoreCoinsButtonOnClick(); ///< Asks for a screen that this game lacks, so no button has it.
 
@@ -140,9 +141,9 @@ private:
     void UpdateEnemyFill();
 
     Ref<Object> m_idleCharacter;
-    Ref<Object> m_PlayerObject; ///< Carries the run's board.
-    RoutineHandle m_tally;
-    float m_enemiesTarget = 0; ///< Enemies into the current fifty.
+    Ref<Object> m_PlayerObject;           ///< Carries the run's board.
+    std::vector<RoutineHandle> m_tallies; ///< A showing during a count starts another beside it.
+    float m_enemiesTarget = 0;            ///< Enemies into the current fifty.
     bool m_fillingEnemies = false;
 };
 

@@ -136,6 +136,13 @@ void MenuDeath::ShopButtonOnClick() {
     NMenuManager::Manager->DisplayShopMenu(NMenuManager::neither, ScreenName);
 }
 
+void MenuDeath::SettingsButtonOnClick() {
+    GameAudioController::PlayMenuForward();
+    ReportClick("Settings");
+    Analytics::SetCurrentScreen("Settings", "MenuOptions");
+    NMenuManager::Manager->DisplaySettingsMenu();
+}
+
 void MenuDeath::CoinsOnClick() {
     NMenuManager::Manager->DisplayShopMenu(NMenuManager::coin, ScreenName);
 }
