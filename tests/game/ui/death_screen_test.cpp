@@ -39,6 +39,28 @@ TEST_F(DeathScreen, TheTallyTruncatesAndALaterShowingRounds) {
     EXPECT_EQ(Death().ScoreValue->GetText(), "1,235");
 }
 
+TEST_F(DeathScreen, ASecondShowingDuringTheTallyCountsBesideTheFirst) {
+    Boot();
+    Play("tap TapToPlay");
+    Crash();
+    GameData::CoinsCollectedOnRun = 500;
+    Play("tap TapToSkip\nuntil screen MenuDeath 2\nwait 1");
+    Death().Show();
+    ASSERT_TRUE(StepUntil([] { return GameData::HasSeenDeathScreenThisRun; }, 3));
+    EXPECT_EQ(Death().CoinsValue->GetText(), "500");
+    ASSERT_TRUE(StepUntil([] { return Death().CoinsValue->GetText() != "500"; }, 3));
+    EXPECT_TRUE(StepUntil([] { return Death().CoinsValue->GetText() == "500"; }, 3));
+}
+
+TEST_F(DeathScreen, ItsSettingsButtonReportsItselfAsADeathScreenButton) {
+    Boot();
+    PlayAndDie();
+    const int hubClicks = CountEvents("MainMenuButtons");
+    Play("wait 0.5\ntap Settings\nexpect screen MenuOptions");
+    EXPECT_EQ(CountEvents("DeathMenuButtons"), 1);
+    EXPECT_EQ(CountEvents("MainMenuButtons"), hubClicks);
+}
+
 TEST_F(DeathScreen, PlayingAgainStopsTheTally) {
     Boot("remote DeathsBeforeCharSelect 0");
     PlayAndDie();

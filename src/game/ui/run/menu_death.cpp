@@ -121,8 +121,8 @@ void MenuDeath::ShowSummary() {
     HighscoresPanel->SetActive(false);
     NewBest->SetActive(GameData::HitHighscore);
     BestValue->SetText(FormatN0(GameData::BestScore));
-    StopTally();
-    m_tally = StartRoutine(AnimatedShow());
+    std::erase_if(m_tallies, [](const RoutineHandle& tally) { return !tally; });
+    m_tallies.push_back(StartRoutine(AnimatedShow()));
 }
 
 void MenuDeath::ShowRecords() {

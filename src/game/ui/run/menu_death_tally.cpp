@@ -80,9 +80,11 @@ Routine MenuDeath::CountUp(Ref<ui::Text> label, int total, int snapWithin) {
 }
 
 void MenuDeath::StopTally() {
-    if (!m_tally) return;
-    StopRoutine(m_tally);
-    GameAudioController::StopScoreTally();
+    const bool wasCounting = std::ranges::any_of(m_tallies, [](const RoutineHandle& tally) { return !!tally; });
+    for (const RoutineHandle& tally : std::exchange(m_tallies, {})) {
+        if (tally) StopRoutine(tally);
+    }
+    if (wasCounting) GameAudioController::StopScoreTally();
 }
 
 Routine MenuDeath::AnimatedHide(std::function<void()> finishAction) {
