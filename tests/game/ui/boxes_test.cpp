@@ -28,7 +28,14 @@ TEST_F(MessageBoxes, TheQueuedBoxAsksInOrderAndKeepsEscapeToItself) {
     Ask("third", QVMsgBoxType::ADVERT);
     Ask("fourth", QVMsgBoxType::OK);
     EXPECT_FALSE(QVMsgBox::IsShowingDialog());
-    Play("wait 0.5\nexpect text FIRST\nkey Escape\nwait 0.5\nexpect text \"RATE US!\"\nkey Escape");
+    const auto noLabelScale = [] {
+        return playtest::ControlsCalled("ButtonNo").at(0)->FindDescendant("Caption")->LocalScale();
+    };
+    Play("wait 0.5\nexpect text FIRST");
+    EXPECT_EQ(noLabelScale(), Vec3(1));
+    Play("key Escape\nwait 0.5\nexpect text \"RATE US!\"");
+    EXPECT_EQ(noLabelScale(), Vec3(0.85f, 0.85f, 1));
+    Play("key Escape");
     Play("wait 0.5\ntap ButtonAdvert\nwait 0.5\nkey Escape\nframes 2");
     EXPECT_THAT(answers, ElementsAre(NO, OK, YES, OK));
     EXPECT_FALSE(QVMsgBox::IsShowingDialog());

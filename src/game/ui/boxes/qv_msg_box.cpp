@@ -93,6 +93,8 @@ void QVMsgBox::SetLayout(QVMsgBoxType type) {
     if (ButtonQuit) SetShown(ButtonQuit, advert);
     YesLabel->SetText(rating ? "RATE US!" : "YES");
     NoLabel->SetText(rating ? "NO THANKS" : "NO");
+    constexpr float RatingNoScale = 0.85f; // Its longer answer is set smaller, in width and height only.
+    NoLabel->Self().SetLocalScale(rating ? Vec3(RatingNoScale, RatingNoScale, 1) : Vec3(1));
 }
 
 void QVMsgBox::SetIcon(QVIconType icon) {
