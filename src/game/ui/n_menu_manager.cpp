@@ -30,8 +30,7 @@ void NMenuManager::Start() {
 
 void NMenuManager::LateUpdate() {
     if (MenuStack.empty() || !(Input::TakePress(Key::Escape) || Input::TakePress(Key::P))) return;
-    // The consent form wants an answer, and nothing may move under it.
-    if (!QVConsentForm::IsShowing()) Top()->OnBackButtonPressed();
+    Top()->OnBackButtonPressed(); // Also under the options and the consent form, which are not on the stack.
 }
 
 void NMenuManager::PushMenu(Ref<IMenu> menu) {

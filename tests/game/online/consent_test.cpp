@@ -92,6 +92,12 @@ TEST_F(Consent, ANewPlayerIsAskedAtTheFirstCrashAndKeepsTheRevive) {
     Play("tap NoButton\nwait 0.5\nexpect control ButtonVideo");
 }
 
+TEST_F(Consent, EscapeReachesTheScreenBeneathTheForm) {
+    BootUndecided(30);
+    Play("until screen QVConsentForm\nwait 1\nkey Escape\nwait 0.5\nexpect text \"quit the game\"");
+    Play("expect screen QVConsentForm");
+}
+
 TEST_F(Consent, TheAgeThatWasTappedIsTheAgeStored) {
     BootToAgePage(1);
     Play("tap YearsLater\nwait 1\ntap \"20\"\nwait 1\ntap OkayButton");
