@@ -32,13 +32,25 @@ protected:
     }
 };
 
-TEST_F(Widgets, AButtonRelayCallsItsSubscribersInOrder) {
+TEST_F(Widgets, AButtonRelayCallsItsSubscribersInOrderAndARemovalTakesTheLatestOnly) {
+    struct Listener : Tracked {
+        std::vector<int>* calls;
+        int id;
+        void Heard(ButtonEventHandler&) { calls->push_back(id); }
+        void Unheard(ButtonEventHandler&) { calls->push_back(-id); }
+    };
     const Widget card = AddCard(Canvas(), "Card", Vec2(200));
     auto& relay = card.Add<ButtonEventHandler>();
     std::vector<int> calls;
-    for (const int id : {1, 2})
-        relay.onTouchUpInside.Add(&relay, [&, id](ButtonEventHandler&) { calls.push_back(id); });
+    Listener first{{}, &calls, 1}, second{{}, &calls, 2};
+    for (Listener* each : {&first, &second, &first}) relay.onTouchUpInside.Add(*each, &Listener::Heard);
     Step();
+    Tap(*card);
+    EXPECT_THAT(calls, ElementsAre(1, 2, 1));
+
+    calls.clear();
+    relay.onTouchUpInside.Remove(first, &Listener::Heard);
+    relay.onTouchUpInside.Remove(second, &Listener::Unheard);
     Tap(*card);
     EXPECT_THAT(calls, ElementsAre(1, 2));
 }
