@@ -74,6 +74,7 @@ void ScrollView::SetNormalized(int axis, float normalized) {
     Vec2 position = content->AnchoredPosition();
     position[axis] = glm::mix(max[axis], min[axis], normalized);
     content->SetAnchoredPosition(position);
+    m_lastPosition = position; // A move made in code is not a scroll.
     velocity[axis] = 0;
 }
 

@@ -103,7 +103,7 @@ public:
     bool elastic = true; ///< Stretches past its ends and springs back; otherwise it stops there.
     Vec2 velocity;       ///< Canvas units a second.
 
-    Event<Vec2> onValueChanged; ///< With the normalised position.
+    Event<Vec2> onValueChanged; ///< With the normalised position, when a drag, the wheel or coasting moves it.
     Event<const Pointer&> onBeginDrag, onDrag, onEndDrag;
 
     /// (0, 0) shows the content's bottom left corner and (1, 1) its top right.

@@ -105,6 +105,23 @@ TEST_F(Widgets, AnAutomaticScrollSweepsThereAndBack) {
     }
 }
 
+TEST_F(Widgets, AnAutomaticScrollWaitsAfterTheWheelToo) {
+    auto& pager = AddTenItems().view.Add<AutoScroll>();
+    pager.scrollView = Widget(pager);
+    pager.NumberOfScrollSections = 2;
+    pager.TimeBetweenScrolls = 1;
+    const auto fromTop = [&] { return 1 - pager.scrollView->NormalizedPosition().y; };
+    Wait(0.5f);
+    pager.scrollView->OnWheel(-1);
+    Step();
+    const float left = fromTop();
+    EXPECT_GT(left, 0);
+    Wait(0.8f);
+    EXPECT_NEAR(fromTop(), left, 0.001f);
+    Wait(1);
+    EXPECT_NEAR(fromTop(), 0.5f, 0.001f);
+}
+
 TEST_F(Widgets, AListCanBeToldWhereAnItemIsCentred) {
     const ScrollList list = AddTenItems();
     const auto centre = [&](int item) {

@@ -6,7 +6,7 @@ namespace tobbin {
 
 void AutoScroll::Start() {
     SetFraction(0);
-    scrollView->onDrag.Add(this, [this](const ui::Pointer&) { ScrollView_OnScroll(); });
+    scrollView->onValueChanged.Add(this, [this](Vec2) { ScrollView_OnScroll(); });
     timeSinceScroll = Time::Now();
 }
 
