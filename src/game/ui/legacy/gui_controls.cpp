@@ -170,13 +170,17 @@ void GUIScrollViewControl::OnDraw(const Rect& drawRect) {
 void GUIScrollViewControl::OnTouchBegin(const Touch&) {
     m_CurrentScrollVelocity = 0;
     m_IsTouching = true;
+    m_LastTouchChange = Time::RealNow();
 }
 
 void GUIScrollViewControl::OnTouchMoved(const Touch& touch) {
     constexpr float TouchMultiplier = 1.5f, MaxScrollAmount = 50;
     if (GameData::GameState != GameState::MenuStatistics) return;
     m_IsTouching = true;
-    m_CurrentScrollVelocity = std::clamp(touch.delta.y * TouchMultiplier, -MaxScrollAmount, MaxScrollAmount);
+    // The finger's movement since it last moved, brought to this frame's share of it.
+    const float touchStep = Time::RealNow() - std::exchange(m_LastTouchChange, Time::RealNow());
+    const float perFrame = touchStep > 0 ? Time::Delta() / touchStep : 1;
+    m_CurrentScrollVelocity = std::clamp(perFrame * touch.delta.y * TouchMultiplier, -MaxScrollAmount, MaxScrollAmount);
     ScrollPosition.y += m_CurrentScrollVelocity;
 }
 

@@ -148,6 +148,7 @@ private:
 
     bool m_IsTouching = false;
     float m_CurrentScrollVelocity = 0; ///< Pixels a frame.
+    float m_LastTouchChange = 0;       ///< Real seconds, when the finger last went down or moved.
 };
 
 } // namespace tobbin
