@@ -9,6 +9,7 @@
 #include "game/foundation/player_data.h"
 #include "game/foundation/text/text.h"
 #include "game/online/feeds/qv_house_ad_manager.h"
+#include "game/player/accessories/helmet_controller.h"
 #include "game/player/character_costumes.h"
 #include "game/player/models/bmx_charace_bike_manager.h"
 #include "game/progression/catalogue/character_data.h"
@@ -193,6 +194,8 @@ void MenuDeath::ReplaceRunModel() {
     tobbin::Destroy(m_PlayerObject);
     m_PlayerObject = MakeRunModel();
     m_PlayerObject->SetLocalScale(Scale);
+    const Ref<HelmetControllerFootballer> footballer = m_PlayerObject->Get<HelmetControllerFootballer>();
+    if (footballer && footballer->OptionalItemToDisable) Log::Debug("HAT OFF"); // The run model has hidden it.
 }
 
 void MenuDeath::KeepCharacterIdling() {
