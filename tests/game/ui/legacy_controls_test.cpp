@@ -1,5 +1,6 @@
 #include "game/ui/legacy/gui_holders.h"
 
+#include "engine/core/input.h"
 #include "game/control/game_data.h"
 #include "game/ui/menu_test.h"
 
@@ -68,6 +69,29 @@ TEST_F(LegacyControls, AScrollViewFollowsTheFingerOnTheStatisticsScreen) {
     Wait(2);
     EXPECT_TRUE(list.IsScrollAtBottom());
     EXPECT_EQ(list.ScrollPosition.y, 200);
+}
+
+TEST_F(LegacyControls, AScrollViewGoesByTheFingersSpeedThroughAPause) {
+    Boot();
+    auto& list = static_cast<GUIScrollViewControl&>(Spawn<GuiHost>().root.AddChild(
+        std::make_unique<GUIScrollViewControl>(Rect{0, 0, 400, 400}, Rect{0, 0, 400, 2000}, QVScaleType::NoScale)));
+    GameData::GameState = GameState::MenuStatistics;
+    const auto finger = [](InputEvent::Type type, float y) { Input::Post({.type = type, .x = 270, .y = y}); };
+    const auto stepBy = [&] {
+        const float before = list.ScrollPosition.y;
+        Step();
+        return std::abs(list.ScrollPosition.y - before);
+    };
+    finger(InputEvent::Type::TouchDown, 320);
+    Step();
+    finger(InputEvent::Type::TouchMove, 310);
+    const float everyFrame = stepBy();
+    EXPECT_GT(everyFrame, 0);
+    stepBy(); // The finger rests for a frame.
+    finger(InputEvent::Type::TouchMove, 300);
+    EXPECT_NEAR(stepBy(), everyFrame / 2, 0.01f);
+    finger(InputEvent::Type::TouchUp, 300);
+    Step();
 }
 
 } // namespace
