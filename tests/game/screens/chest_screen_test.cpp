@@ -8,6 +8,8 @@
 #include "platform/services/remote_config.h"
 #include "support/game_test.h"
 
+#include <gmock/gmock.h>
+
 namespace tobbin {
 namespace {
 
@@ -135,6 +137,21 @@ TEST_F(ChestScreen, AWaitingTimerCallsAtEveryRefreshAndAReadyChestShowsItsOpenin
     Play("advance 4.1\nframes 2\nkey Escape\ntap OpenWindow");
     Play("expect text \"OPEN NOW!\"\nexpect text READY!\nexpect text 04:00:00");
 }
+
+/// The standard chest's unlock time in minutes, and the note that a ready chest shows for it.
+class ChestOpeningTime : public GameTest, public testing::WithParamInterface<std::pair<int, std::string_view>> {};
+
+TEST_P(ChestOpeningTime, IsWrittenInHoursOnlyPastAnHour) {
+    const auto [minutes, note] = GetParam();
+    BootAsReturningPlayer(fmt::format("remote ChestOpenTime {}\nset int firstChest 2", minutes));
+    Play(fmt::format("tap OpenWindow\ntap OpenNowButton\nadvance {}\nframes 2\nkey Escape\ntap OpenWindow",
+                     minutes / 60.0 + 0.1));
+    EXPECT_THAT(playtest::VisibleTexts(), testing::Contains(note));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChestOpeningTime,
+                         testing::Values(std::pair{90, "01:30:00"}, std::pair{60, "00:60:00"}, std::pair{5, "00:5:00"},
+                                         std::pair{600, "010:00:00"}));
 
 TEST_F(ChestScreen, TheTutorialLeadsThroughTheFirstChestAndHome) {
     BootAsReturningPlayer("set int \"Times Died\" 3\nset int firstChest 4\nset int IsFirstCharUpgrade 0");
