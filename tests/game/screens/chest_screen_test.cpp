@@ -136,6 +136,12 @@ TEST_F(ChestScreen, AWaitingTimerCallsAtEveryRefreshAndAReadyChestShowsItsOpenin
 
     Play("advance 4.1\nframes 2\nkey Escape\ntap OpenWindow");
     Play("expect text \"OPEN NOW!\"\nexpect text READY!\nexpect text 04:00:00");
+
+    // The chest behind the one opened waits for its timer: it calls once the opening has closed, not while it plays.
+    EXPECT_EQ(heardAfter("tap OpenNowButton\nwait 6"), 0);
+    *powerUps = 0;
+    EXPECT_EQ(TurnCards(), 3);
+    EXPECT_EQ(*powerUps, 1);
 }
 
 /// The standard chest's unlock time in minutes, and the note that a ready chest shows for it.
