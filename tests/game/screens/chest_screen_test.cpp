@@ -76,7 +76,7 @@ TEST_F(ChestScreen, APurchaseAndAGiftLeaveTheTimerRunningAndAFullQueueCostsNothi
 
     // As the death screen's promotion opens it.
     Chests().CurrentOpeningChest = Chests().TutorialChest;
-    Window().OpenChest();
+    Window().OpenChest(Chests().TutorialChest);
     TurnCards();
     Play("advance 1\nframes 2\nexpect text 01:59:\nexpect int fourthChest 2");
 }
