@@ -131,8 +131,11 @@ TEST_F(ChestScreen, AWaitingTimerCallsAtEveryRefreshAndAReadyChestShowsItsOpenin
         return *powerUps;
     };
     EXPECT_EQ(heardAfter("tap OpenWindow\nexpect text \"OPENS IN 4 HOURS\""), 1);
-    EXPECT_EQ(heardAfter("tap PaidChestUnlockBtn"), 1);
-    EXPECT_EQ(heardAfter("tap OpenNowButton\ntap PaidChestUnlockBtn"), 0);
+    // A purchase redraws the window as the chest arrives and again for the purchase; a refused one redraws it too.
+    EXPECT_EQ(heardAfter("tap PaidChestUnlockBtn"), 2);
+    Play("wait 1\ntap PaidChestUnlockBtn\nwait 1\ntap PaidChestUnlockBtn\nwait 1");
+    EXPECT_EQ(heardAfter("tap PaidChestUnlockBtn\nexpect text \"NOT ENOUGH SPACE\"\nkey Escape"), 1);
+    EXPECT_EQ(heardAfter("tap OpenNowButton\ntap PaidChestUnlockBtn\nkey Escape"), 0);
 
     Play("advance 4.1\nframes 2\nkey Escape\ntap OpenWindow");
     Play("expect text \"OPEN NOW!\"\nexpect text READY!\nexpect text 04:00:00");

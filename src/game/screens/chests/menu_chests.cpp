@@ -205,6 +205,7 @@ void MenuChests::BuyStandardChest() {
     } else {
         box.ShowMessageBox("NOT ENOUGH COINS", "You don't have enough coins purchase this chest.");
     }
+    AssignChestInfo();
 }
 
 void MenuChests::BuyPremiumChest() {
