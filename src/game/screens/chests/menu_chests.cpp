@@ -35,7 +35,7 @@ bool IsUnlockRunning() {
     return Chests().CurrentUnlockingChest && Chests().isOpening && !Chests().readyToOpen;
 }
 
-/// The standard chest offer's note while no chest is unlocking.
+/// The standard chest offer's note until a chest is ready, in whole hours.
 std::string OpensInText(const Chest& standard) {
     return fmt::format("OPENS IN {} HOURS", standard.MinutesToOpen / 60);
 }
