@@ -8,6 +8,8 @@
 #include "platform/services/remote_config.h"
 #include "support/game_test.h"
 
+#include <gmock/gmock.h>
+
 namespace tobbin {
 namespace {
 
@@ -74,7 +76,7 @@ TEST_F(ChestScreen, APurchaseAndAGiftLeaveTheTimerRunningAndAFullQueueCostsNothi
 
     // As the death screen's promotion opens it.
     Chests().CurrentOpeningChest = Chests().TutorialChest;
-    Window().OpenChest();
+    Window().OpenChest(Chests().TutorialChest);
     TurnCards();
     Play("advance 1\nframes 2\nexpect text 01:59:\nexpect int fourthChest 2");
 }
@@ -129,12 +131,36 @@ TEST_F(ChestScreen, AWaitingTimerCallsAtEveryRefreshAndAReadyChestShowsItsOpenin
         return *powerUps;
     };
     EXPECT_EQ(heardAfter("tap OpenWindow\nexpect text \"OPENS IN 4 HOURS\""), 1);
-    EXPECT_EQ(heardAfter("tap PaidChestUnlockBtn"), 1);
-    EXPECT_EQ(heardAfter("tap OpenNowButton\ntap PaidChestUnlockBtn"), 0);
+    // A purchase redraws the window as the chest arrives and again for the purchase; a refused one redraws it too.
+    EXPECT_EQ(heardAfter("tap PaidChestUnlockBtn"), 2);
+    Play("wait 1\ntap PaidChestUnlockBtn\nwait 1\ntap PaidChestUnlockBtn\nwait 1");
+    EXPECT_EQ(heardAfter("tap PaidChestUnlockBtn\nexpect text \"NOT ENOUGH SPACE\"\nkey Escape"), 1);
+    EXPECT_EQ(heardAfter("tap OpenNowButton\ntap PaidChestUnlockBtn\nkey Escape"), 0);
 
     Play("advance 4.1\nframes 2\nkey Escape\ntap OpenWindow");
     Play("expect text \"OPEN NOW!\"\nexpect text READY!\nexpect text 04:00:00");
+
+    // The chest behind the one opened waits for its timer: it calls once the opening has closed, not while it plays.
+    EXPECT_EQ(heardAfter("tap OpenNowButton\nwait 6"), 0);
+    *powerUps = 0;
+    EXPECT_EQ(TurnCards(), 3);
+    EXPECT_EQ(*powerUps, 1);
 }
+
+/// The standard chest's unlock time in minutes, and the note that a ready chest shows for it.
+class ChestOpeningTime : public GameTest, public testing::WithParamInterface<std::pair<int, std::string_view>> {};
+
+TEST_P(ChestOpeningTime, IsWrittenInHoursOnlyPastAnHour) {
+    const auto [minutes, note] = GetParam();
+    BootAsReturningPlayer(fmt::format("remote ChestOpenTime {}\nset int firstChest 2", minutes));
+    Play(fmt::format("tap OpenWindow\ntap OpenNowButton\nadvance {}\nframes 2\nkey Escape\ntap OpenWindow",
+                     minutes / 60.0 + 0.1));
+    EXPECT_THAT(playtest::VisibleTexts(), testing::Contains(note));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChestOpeningTime,
+                         testing::Values(std::pair{90, "01:30:00"}, std::pair{60, "00:60:00"}, std::pair{5, "00:5:00"},
+                                         std::pair{600, "010:00:00"}));
 
 TEST_F(ChestScreen, TheTutorialLeadsThroughTheFirstChestAndHome) {
     BootAsReturningPlayer("set int \"Times Died\" 3\nset int firstChest 4\nset int IsFirstCharUpgrade 0");

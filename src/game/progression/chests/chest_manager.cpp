@@ -100,7 +100,8 @@ void ChestManager::RemoveFirstChest() {
     if (curChests.empty()) return;
     curChests.erase(curChests.begin());
     isOpening = readyToOpen = false;
-    QueueChanged();
+    CheckChestCounts();
+    PickNextChest();
     SaveChests();
 }
 

@@ -19,7 +19,8 @@ public:
 
     /// Queues a chest and saves; a fifth is dropped.
     void AddChest(int code);
-    /// Takes the first chest out of the queue, with its timer, and saves.
+    /// Takes the first chest out of the queue, with its timer, and saves. The chests window that opens it redraws
+    /// its slots when the opening closes.
     void RemoveFirstChest();
     /// Null when the queue is empty.
     Ref<Chest> FirstInQueue() const { return curChests.empty() ? nullptr : curChests.front(); }

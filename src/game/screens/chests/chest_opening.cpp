@@ -162,6 +162,7 @@ void MenuChests::FinishOpening() {
     chests.PickNextChest();
     ChestOpeningWindow->SetActive(false);
     tobbin::Destroy(thisSpawn);
+    AssignChestInfo();
     if (IsPanelShowing()) ContinueTutorial();
 
     NMenuManager::Manager->GetMainMenu2()->IsFirstCharUpgrade = 1;

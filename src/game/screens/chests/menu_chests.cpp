@@ -35,6 +35,18 @@ bool IsUnlockRunning() {
     return Chests().CurrentUnlockingChest && Chests().isOpening && !Chests().readyToOpen;
 }
 
+/// The standard chest offer's note until a chest is ready, in whole hours.
+std::string OpensInText(const Chest& standard) {
+    return fmt::format("OPENS IN {} HOURS", standard.MinutesToOpen / 60);
+}
+
+/// The standard chest's unlock time, shown once a chest is ready: 240 minutes read "04:00:00" and 600 read
+/// "010:00:00"; an hour or less gives its minutes unpadded, 5 reading "00:5:00".
+std::string OpeningTimeText(const Chest& standard) {
+    const int minutes = standard.MinutesToOpen;
+    return minutes > 60 ? fmt::format("0{}:{:02}:00", minutes / 60, minutes % 60) : fmt::format("00:{}:00", minutes);
+}
+
 std::string_view UnlockStateText() {
     if (Chests().readyToOpen) return "OPEN NOW";
     return Chests().isOpening ? "OPENING NOW" : "START UNLOCKING";
@@ -89,7 +101,7 @@ void MenuChests::ReadRemoteTerms() {
     Chest& standard = *Chests().StandardChest;
     standard.MinutesToOpen = std::max(RemoteConfig::GetInt("ChestOpenTime"), 0);
     standard.HoursToOpen = standard.MinutesToOpen / 60;
-    OpeningTimePremium->SetText(fmt::format("OPENS IN {} HOURS", standard.HoursToOpen));
+    OpeningTimePremium->SetText(OpensInText(standard));
 }
 
 void MenuChests::AssignChestInfo() {
@@ -101,14 +113,10 @@ void MenuChests::AssignChestInfo() {
     showAt(MainChestIcon, 0);
     for (std::size_t i = 0; i < QueuedChests.size(); ++i) showAt(QueuedChests[i], i + 1);
     EmptyQueueNote->SetActive(queue.empty());
-    ShowStandardOpeningTime();
-}
 
-void MenuChests::ShowStandardOpeningTime() {
     const Ref<Chest> unlocking = Chests().CurrentUnlockingChest;
-    const Chest& standard = *Chests().StandardChest;
     if (!unlocking) {
-        OpeningTimePremium->SetText(fmt::format("OPENS IN {} HOURS", standard.MinutesToOpen / 60));
+        OpeningTimePremium->SetText(OpensInText(*Chests().StandardChest));
         return;
     }
     // A timed chest that waits for its timer to be started calls for attention at every refresh.
@@ -116,10 +124,7 @@ void MenuChests::ShowStandardOpeningTime() {
         if (unlocking->MinutesToOpen < 1) return;
         GameAudioController::PlayPowerupPickup();
     }
-    if (!Chests().readyToOpen) return;
-    const int minutes = standard.MinutesToOpen;
-    OpeningTimePremium->SetText(minutes > 60 ? fmt::format("0{}:{:02}:00", minutes / 60, minutes % 60)
-                                             : fmt::format("00:{}:00", minutes));
+    if (Chests().readyToOpen) OpeningTimePremium->SetText(OpeningTimeText(*Chests().StandardChest));
 }
 
 void MenuChests::Update() {
@@ -200,6 +205,7 @@ void MenuChests::BuyStandardChest() {
     } else {
         box.ShowMessageBox("NOT ENOUGH COINS", "You don't have enough coins purchase this chest.");
     }
+    AssignChestInfo();
 }
 
 void MenuChests::BuyPremiumChest() {

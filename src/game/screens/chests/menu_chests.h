@@ -26,7 +26,7 @@ public:
     void BackButtonPressed(bool fromButton);
     void StatsBtnClick();
     void WordHuntBtnClick();
-    /// Redraws the queue.
+    /// Redraws the queue and the standard chest's note; sounds while the queue's timed chest waits to be started.
     void AssignChestInfo();
 
     // The offers.
@@ -86,8 +86,6 @@ private:
     static bool IsTutorialDeath();
 
     void ReadRemoteTerms();
-    /// The standard chest offer's note; it also sounds while the queue's timed chest waits to be started.
-    void ShowStandardOpeningTime();
     void Refresh();
     void RefreshButtonLocks();
     void RefreshOffers();

@@ -118,9 +118,10 @@ Routine MissionPanelMenu::CelebrateRank(int rank) {
     GameAudioController::PlayHighScore();
     XPBarFill->SetFillAmount(0);
     Pulse(*NextMultiplierStarObject);
-    for (const Ref<ui::Text>& label : {CurrentMultiplier, NextMultiplier, CoinAmount, CurrentLevel, NextLevel}) {
-        if (label != CoinAmount || m_pulsesCoinsAtRankUp) Pulse(label->Self());
+    for (const Ref<ui::Text>& label : {CurrentMultiplier, NextMultiplier, CurrentLevel, NextLevel}) {
+        Pulse(label->Self());
     }
+    if (m_pulsesCoinsAtRankUp) Pulse(CoinAmount->Self());
     co_await Seconds(HalfPulseSeconds);
     SetMultiplierText(rank);
     co_await Seconds(HalfPulseSeconds);

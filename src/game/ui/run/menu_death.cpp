@@ -178,7 +178,7 @@ void MenuDeath::UltimateChestPromo() {
 void MenuDeath::OpenPromoChest(Ref<Chest> chest) {
     GameAudioController::PlayStar();
     ChestManager::instance->CurrentOpeningChest = chest;
-    NMenuManager::Manager->m_ChestMenu->OpenChest();
+    NMenuManager::Manager->m_ChestMenu->OpenChest(chest);
 }
 
 void MenuDeath::MakeCharacter(int id, int costume) {
