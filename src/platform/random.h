@@ -20,6 +20,12 @@ public:
     constexpr float Value() { return static_cast<float>(Next() >> 8) / (1 << 24); }
     constexpr float Range(float min, float max) { return min + (max - min) * Value(); }
 
+    /// From min to max, both ends possible.
+    constexpr float RangeInclusive(float min, float max) {
+        constexpr float Highest = (1 << 24) - 1;
+        return min + (max - min) * (static_cast<float>(Next() >> 8) / Highest);
+    }
+
     /// From min up to, but not including, max; min when the range is empty.
     constexpr int Range(int min, int max) {
         if (max <= min) return min;
@@ -37,6 +43,7 @@ public:
     static void Seed(std::uint64_t seed) { s_source = RandomSource(seed); }
     static float Value() { return s_source.Value(); }
     static float Range(float min, float max) { return s_source.Range(min, max); }
+    static float RangeInclusive(float min, float max) { return s_source.RangeInclusive(min, max); }
     static int Range(int min, int max) { return s_source.Range(min, max); }
 
 private:

@@ -8,6 +8,7 @@
 #include "game/foundation/audio/game_audio_controller.h"
 #include "support/game_test.h"
 
+#include <map>
 #include <numeric>
 
 namespace tobbin {
@@ -26,8 +27,40 @@ int Peak(std::span<const std::int16_t> samples) {
     return std::max(-lowest, +highest);
 }
 
+double Decibels(double shareOfFullScale) {
+    return 20 * std::log10(shareOfFullScale);
+}
+
 class SoundTest : public GameTest {
 protected:
+    struct Heard {
+        double loudness; ///< Of its loudest tenth of a second, in decibels of full scale.
+        double peak;     ///< In decibels of full scale.
+    };
+
+    /// Plays a clip alone through the loopback device, to its end.
+    static Heard HearAlone(const AudioClipPtr& clip) {
+        constexpr int FramesATenth = 6;
+        AudioSource& source = Spawn<AudioSource>();
+        source.SetClip(clip);
+        source.Play();
+        std::vector<double> energies; // Of each frame.
+        int peak = 0;
+        for (int after = 0; after < FramesATenth; after += source.IsPlaying() ? 0 : 1) {
+            Step();
+            const std::vector<std::int16_t> heard = Audio::RenderLoopback(Audio::LoopbackRate / 60);
+            peak = std::max(peak, Peak(heard));
+            energies.push_back(std::pow(Loudness(heard), 2));
+        }
+        source.Self().Destroy();
+        double loudest = 0;
+        for (std::size_t frame = 0; frame + FramesATenth <= energies.size(); ++frame) {
+            const auto tenth = energies.begin() + static_cast<std::ptrdiff_t>(frame);
+            loudest = std::max(loudest, std::accumulate(tenth, tenth + FramesATenth, 0.0) / FramesATenth);
+        }
+        return {Decibels(std::sqrt(loudest)), Decibels(peak / FullScale)};
+    }
+
     /// Plays on through the loopback device, and gives the loudness of each tenth of a second.
     std::vector<double> Listen(int seconds) {
         std::vector<double> tenths;
@@ -137,7 +170,36 @@ TEST_F(SoundTest, EveryClipIsThereAndEachLoopJoinsWithoutAClick) {
     EXPECT_GE(slots.MainMusic->Length(), 60);
 }
 
-TEST_F(SoundTest, AMinuteOfPlayIsNeverSilentOrClippedAndTheEffectsStandAboveTheMusic) {
+TEST_F(SoundTest, EffectsAreEquallyLoudTheMusicSitsUnderThemAndEachLeavesRoomForOthers) {
+    ASSERT_TRUE(Audio::OpenLoopback());
+    content::BuildSound();
+    for (const TemplatePtr& machine : {content::DeathRocketTemplate(), content::HelicopterTemplate()}) {
+        Instantiate(machine).Destroy();
+    }
+    const GameSoundSlots& slots = *GameAudioController::Instance;
+    std::map<std::string, Heard> effects;
+    for (const std::string& path : Resources::Paths<AudioClipPtr>()) {
+        const auto clip = Resources::Load<AudioClipPtr>(path);
+        if (clip != slots.MainMusic && clip != slots.AmbientNoise) effects[clip->name] = HearAlone(clip);
+    }
+    const Heard music = HearAlone(slots.MainMusic), ambience = HearAlone(slots.AmbientNoise);
+
+    std::vector<double> loudness;
+    for (const auto& [name, heard] : effects) loudness.push_back(heard.loudness);
+    std::ranges::nth_element(loudness, loudness.begin() + std::ssize(loudness) / 2);
+    const double middle = loudness[loudness.size() / 2];
+    EXPECT_GT(middle, -19);
+    for (const auto& [name, heard] : effects) {
+        EXPECT_NEAR(heard.loudness, middle, 3.5) << name;
+        EXPECT_LT(heard.peak, -5.5) << name;
+    }
+    EXPECT_LT(music.loudness, middle - 2);
+    EXPECT_GT(music.loudness, middle - 7);
+    EXPECT_LT(music.peak, -5.5);
+    EXPECT_LT(ambience.loudness, music.loudness);
+}
+
+TEST_F(SoundTest, AMinuteOfPlayPeaksJustUnderFullScaleAndTheEffectsStandAboveTheMusic) {
     ASSERT_TRUE(Audio::OpenLoopback());
     BootAsReturningPlayer();
     const double musicAlone = std::ranges::max(Listen(5));
@@ -148,6 +210,7 @@ TEST_F(SoundTest, AMinuteOfPlayIsNeverSilentOrClippedAndTheEffectsStandAboveTheM
         EXPECT_GT(*std::max_element(second, second + 10), 0.01) << "Second " << (second - run.begin()) / 10;
     }
     EXPECT_LT(peak, FullScale * 0.98);
+    EXPECT_GT(peak, FullScale * 0.7);
     EXPECT_GT(std::ranges::count_if(run, [&](double tenth) { return tenth > musicAlone * 1.25; }), 30);
 }
 

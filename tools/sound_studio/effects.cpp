@@ -9,8 +9,8 @@ namespace tobbin::studio {
 
 namespace {
 
-// Loudness, against the music's 0.068.
-constexpr double Under = 0.06, Soft = 0.12, Clear = 0.17, Loud = 0.22;
+// Loudness as heard, against the music's 0.085: all within a few decibels, so that no sound drowns another.
+constexpr double Under = 0.105, Soft = 0.15, Clear = 0.165, Loud = 0.18;
 
 Sound Whoosh(Glide band, double seconds, std::uint64_t seed = 1) {
     return Sound::Noise(seconds, seed).BandPass(band, 1.6).Held(seconds * 0.35, seconds * 0.65);
@@ -142,7 +142,7 @@ void AddMenuSounds(Shelf& shelf) {
     shelf.Add("count_tick", Clear, Play(Lead, "G4", 0.16));
     shelf.AddRinging("count_go", Clear, Play(Lead, "C5+G5", 0.42));
     shelf.AddRinging("chest_opening", Loud, ChestOpening());
-    shelf.Add("card_flip", Soft, Whoosh({1500, 4500}, 0.09));
+    shelf.Add("card_flip", Soft, Whoosh({1500, 4500}, 0.12));
     shelf.Add("card_whoosh", Soft, Whoosh({500, 3200}, 0.32));
     shelf.AddRinging("card_pop", Clear, Chirp({300, 1200}, 0.07) + Play(Bell, "- C6+E6:2", 0.05) * 0.5);
 }
@@ -206,7 +206,7 @@ void AddCrashSounds(Shelf& shelf) {
     });
     shelf.AddTakes("hit_enemy", Clear, [](double shift) { return Thud(160, 0.14) + Boing(330 * shift, 0.3) * 0.6; });
     shelf.AddTakes("bus_moving", Under, [](double shift) { return Motor(std::round(65 * shift), {13, 0.4}, 420); });
-    shelf.AddTakes("bus_idle", Under * 0.6, [](double shift) { return Motor(std::round(49 * shift), {8, 0.7}, 240); });
+    shelf.AddTakes("bus_idle", Under, [](double shift) { return Motor(std::round(49 * shift), {8, 0.7}, 240); });
     shelf.Add("splash", Loud,
               Sound::Noise(0.8).BandPass({2600, 700}, 0.7).Struck(0.02) * 2 + Scatter(9, 0.6, [](RandomSource& random) {
                   const double pitch = random.Range(350.0f, 900.0f);
@@ -244,7 +244,7 @@ Recording Ambience() {
             street.Add(Chirp({pitch, pitch * random.Range(0.8f, 1.35f)}, 0.08).InRoom(0.6), at + call * 0.12, 0.06);
         }
     }
-    return {"ambience", {street.Wrapped(Length)}, 0.04};
+    return {"ambience", {street.Wrapped(Length)}, 0.063};
 }
 
 } // namespace tobbin::studio

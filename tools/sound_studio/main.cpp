@@ -10,13 +10,18 @@ using namespace tobbin::studio;
 
 namespace {
 
-/// Of full scale. It leaves room for several sounds at once.
-constexpr double HighestPeak = 0.55;
+/// Of full scale, as heard. It leaves room for a few sounds at once over the music.
+constexpr double HighestPeak = 0.5;
+
+/// A one-channel clip plays from the middle, and each speaker gives it at this share of its level in the file.
+constexpr double MonoInEachSpeaker = 0.596;
 
 double GainFor(const Recording& recording) {
+    const double heard = recording.channels.size() == 1 ? MonoInEachSpeaker : 1;
     double gain = INFINITY;
     for (const Sound& channel : recording.channels) {
-        gain = std::min({gain, recording.loudness / channel.Loudness(), HighestPeak / channel.Peak()});
+        gain =
+            std::min({gain, recording.loudness / (heard * channel.Loudness()), HighestPeak / (heard * channel.Peak())});
     }
     return gain;
 }

@@ -143,7 +143,7 @@ Recording Music() {
             PlayHarmony(desk, section.groove, section.theme.chords[bar], start);
         }
     }
-    return {"music", desk.Loop(start), 0.068};
+    return {"music", desk.Loop(start), 0.085};
 }
 
 } // namespace tobbin::studio

@@ -10,7 +10,7 @@ namespace tobbin::studio {
 struct Recording {
     std::string name;
     std::vector<Sound> channels;
-    double loudness; ///< What its loudest tenth of a second is brought to, of full scale.
+    double loudness; ///< What its loudest tenth of a second is brought to, of full scale as heard.
 };
 
 std::vector<Recording> Effects();

@@ -23,13 +23,16 @@ bool IsSounding(ALuint source) {
 
 std::unique_ptr<Mixer> Mixer::OpenDevice() {
     setenv("ALSOFT_LOGLEVEL", "0", 0); // Having no device is not worth a page of errors.
-    constexpr ALCint Attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+    // The limiter softens the rare moment when many sounds meet, rather than letting it clip.
+    constexpr ALCint Attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
     return Open(alcOpenDevice(nullptr), Attributes);
 }
 
 std::unique_ptr<Mixer> Mixer::OpenLoopback(int sampleRate) {
-    const ALCint attributes[] = {
-        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, ALC_FREQUENCY, sampleRate, 0};
+    // Without the limiter, so that a mix that would clip is heard to clip.
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                 ALC_SHORT_SOFT,           ALC_FREQUENCY,   sampleRate,
+                                 ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,       0};
     return Open(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
 }
 

@@ -109,7 +109,6 @@ std::string QVUtility::ShortenName(std::string_view name, int length) {
 
 std::string QVUtility::WordWrap(std::string_view text, int width) {
     if (width <= 0) return std::string(text);
-    if (text.ends_with('\n')) text.remove_suffix(1);
 
     std::string wrapped;
     for (const std::string& line : Split(text, '\n')) {

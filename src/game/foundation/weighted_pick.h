@@ -26,7 +26,13 @@ public:
     /// The list must not be empty. When no item has any chance, the first is picked.
     template <class List>
     static auto& GetRandomItem(List& list) {
-        float draw = Random::Range(0.0f, GetTotalWeight(list));
+        return ItemAt(list, Random::RangeInclusive(0.0f, GetTotalWeight(list)));
+    }
+
+    /// The item that a draw from 0 to the total weight lands on; the first when the draw passes them all, as a draw
+    /// of exactly the total does.
+    template <class List>
+    static auto& ItemAt(List& list, float draw) {
         for (auto& item : list) {
             if (draw < ChanceOf(item)) return item;
             draw -= ChanceOf(item);

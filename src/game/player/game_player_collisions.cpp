@@ -155,7 +155,7 @@ void GamePlayer::SmashTunnelBlock() {
     TunnelBoostExplosion->SetActive(true);
     if (AudioManager::SFXMuted) return;
     AudioManager::Manager->StopSound(GameAudioController::Instance->SmashThroughBoostSFX);
-    AudioManager::Manager->PlaySound(GameAudioController::Instance->SmashThroughExplosionSFX);
+    AudioManager::Manager->PlaySoundOneShot(GameAudioController::Instance->SmashThroughExplosionSFX);
 }
 
 void GamePlayer::OnJumpLanded(const RayHit& ground) {

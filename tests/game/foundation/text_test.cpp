@@ -79,6 +79,7 @@ TEST(Utility, ShortensWrapsEscapesAndDigests) {
     EXPECT_EQ(QVUtility::ShortenName("Bartholomew Q", 5), "Barth");
     EXPECT_EQ(QVUtility::ShortenName("Zoëbartholomew", 3), "Zoë");
     EXPECT_EQ(QVUtility::WordWrap("one two  three\n\nabcdefghi", 7), "one two\nthree\n\nabcdefg\nhi\n");
+    EXPECT_EQ(QVUtility::WordWrap("ab cd\n", 3), "ab\ncd\n\n"); // The empty line after the last newline is kept.
     EXPECT_EQ(QVUtility::URLEscape("a=1 é&b=/?"), "a=1%20%C3%A9&b=/?");
     EXPECT_EQ(QVSharedScripts::Utility::URLEscape("http://a b/c:d"), "http://a+b/c%3Ad");
     EXPECT_EQ(QVUtility::Md5Sum(""), "d41d8cd98f00b204e9800998ecf8427e");
@@ -98,6 +99,21 @@ TEST(WeightedPick, FollowsTheWeightsAndNeverPicksZero) {
     for (int i = 0; i < 4000; ++i) ++GetRandomFromWeightedList::GetRandomItem(items).picks;
     EXPECT_EQ(items[0].picks + items[2].picks, 0);
     EXPECT_NEAR(items[3].picks, 3000, 120);
+}
+
+TEST(WeightedPick, ADrawOfTheWholeWeightFallsBackToTheFirstItem) {
+    struct Item {
+        float Chance;
+    };
+    struct Case {
+        std::vector<Item> items;
+        float draw;
+        int picked;
+    };
+    for (auto& [items, draw, picked] : std::vector<Case>{
+             {{{0}, {5}, {5}}, 0, 1}, {{{0}, {5}, {5}}, 9.99f, 2}, {{{0}, {5}, {5}}, 10, 0}, {{{1}, {0}, {3}}, 1, 2}}) {
+        EXPECT_EQ(&GetRandomFromWeightedList::ItemAt(items, draw) - items.data(), picked) << draw;
+    }
 }
 
 } // namespace

@@ -1,3 +1,7 @@
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "game/foundation/audio/audio_manager.h"
 #include "game/player/accessories/boost_helicopter.h"
 #include "game/player/animation/player_animation.h"
 #include "game/player/models/bmx_charace_bike_manager.h"
@@ -90,6 +94,18 @@ TEST_F(Powerups, ATunnelEndsAGlideForGood) {
     Swipe(SwipeDirection::Right);
     RunFor(9);
     EXPECT_EQ(Feet().x, 1.5f) << "the old glide's end pulled the player back to the middle";
+}
+
+TEST_F(Powerups, ATunnelBlockBoostsThroughThePoolAndExplodesAsAOneShot) {
+    const AudioSource* oneShots = &*AudioManager::Manager->Self().Get<AudioSource>();
+    std::vector<std::pair<std::string, bool>> started; // Each clip, and whether it went to the one-shot source.
+    Audio::SetRecorder([&](const AudioClip& clip, const AudioSource& source) {
+        if (clip.name == "boost" || clip.name == "explosion") started.emplace_back(clip.name, &source == oneShots);
+    });
+    const float z = Place(KXObstacleType::TUNNEL_BLOCKER);
+    RunTo(z + 35);
+    EXPECT_NE(State(), PlayerState::Dead);
+    EXPECT_EQ(started, (std::vector<std::pair<std::string, bool>>{{"boost", false}, {"explosion", true}}));
 }
 
 TEST_F(Powerups, TheShieldWaitsDuringAGlideAndTheBoardComesBack) {

@@ -1,3 +1,5 @@
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/ui/ui.h"
 #include "game/control/game_data.h"
 #include "game/progression/daily/daily_task_manager.h"
@@ -66,6 +68,19 @@ TEST_F(MissionsScreen, AnAwardThatIsReadyIsScrolledIntoView) {
     BootAsReturningPlayer("set protected Board1Unlocked 1");
     Play("tap MissionButton\nexpect no control CollectBtn\nwait 1\ntap CollectBtn\nexpect protected GemValue 5");
     Play("frames 2\nexpect text 67%\nkey Escape\ntap MissionButton\nwait 1\nexpect control FinishMissionA");
+}
+
+TEST_F(MissionsScreen, ItsButtonsClickOnTopOfTheSoundsOfWhereTheyLead) {
+    BootAsReturningPlayer();
+    std::vector<std::string> heard;
+    Audio::SetRecorder([&](const AudioClip& clip, const AudioSource&) { heard.push_back(clip.name); });
+    Play("tap MissionButton\nwait 1\ntap BackButton\nwait 1\nexpect screen MenuMain2");
+    EXPECT_EQ(std::ranges::count(heard, "click_back"), 1);
+    EXPECT_EQ(std::ranges::count(heard, "menu_back"), 1);
+    EXPECT_EQ(std::ranges::count(heard, "click"), 0) << "the hub's own buttons have no click";
+    heard.clear();
+    Play("tap MissionButton\nwait 1\ntap DailyTask\nwait 1");
+    EXPECT_EQ(std::ranges::count(heard, "click"), 1);
 }
 
 TEST_F(MissionsScreen, AGoalOfNothingShowsAFullBar) {

@@ -62,29 +62,31 @@ void BuildFreeGiftScreen(Object& canvas) {
 void BuildFreeCoinGemScreen(Object& canvas) {
     auto& screen = AddScreen<MenuFreeCoinGem>(canvas, "Free coins and gems screen");
     const Page page = AddPage(screen, "FREE STUFF", Tone::Teal);
-    page.back.OnClick(screen, &MenuFreeCoinGem::BackButtonOnClick);
-    MakeButton(page.currencies.coins).Named("Coins").OnClick(screen, &MenuFreeCoinGem::CoinsOnClick);
-    MakeButton(page.currencies.gems).Named("Gems").OnClick(screen, &MenuFreeCoinGem::GemsOnClick);
+    WithClick(page.back, ButtonClick::BACK_BUTTON).OnClick(screen, &MenuFreeCoinGem::BackButtonOnClick);
+    WithClick(MakeButton(page.currencies.coins)).Named("Coins").OnClick(screen, &MenuFreeCoinGem::CoinsOnClick);
+    WithClick(MakeButton(page.currencies.gems)).Named("Gems").OnClick(screen, &MenuFreeCoinGem::GemsOnClick);
     screen.CurrentCoins = page.currencies.coins.Caption();
     screen.CurrentGems = page.currencies.gems.Caption();
 
     constexpr Vec2 Wide{GiftsSize.x, 344}, Half{298, 304};
     const Widget column = AddGiftColumn(page);
     const Widget video = AddGiftCard(column, "VideoAdHolder", "gems", "Watch a video, as often as you like", Wide);
-    screen.VideoAdReward =
-        AddGiftButton(video, "WatchVideo", "gem", "").OnClick(screen, &MenuFreeCoinGem::WatchVideoOnClick).Caption();
+    screen.VideoAdReward = WithClick(AddGiftButton(video, "WatchVideo", "gem", ""))
+                               .OnClick(screen, &MenuFreeCoinGem::WatchVideoOnClick)
+                               .Caption();
 
     const Widget social = AddRow(column, "OnceOnly", {GiftsSize.x, Half.y});
     const Widget like = AddGiftCard(social, "FacebookHolder", "heart", "Like the game", Half);
     screen.FacebookHolder = like;
-    screen.FacebookReward = AddGiftButton(like, "LikeFacebook", "coin", "")
+    screen.FacebookReward = WithClick(AddGiftButton(like, "LikeFacebook", "coin", ""))
                                 .OnClick(screen, &MenuFreeCoinGem::LikeFacebookOnClick)
                                 .Caption();
 
     const Widget share = AddGiftCard(social, "TwitterHolder", "friends", "Tell your friends", Half);
     screen.TwitterHolder = share;
-    screen.TwitterReward =
-        AddGiftButton(share, "LikeTwitter", "coin", "").OnClick(screen, &MenuFreeCoinGem::LikeTwitterOnClick).Caption();
+    screen.TwitterReward = WithClick(AddGiftButton(share, "LikeTwitter", "coin", ""))
+                               .OnClick(screen, &MenuFreeCoinGem::LikeTwitterOnClick)
+                               .Caption();
 }
 
 void BuildFreeGemsPanel(Object& canvas) {

@@ -25,6 +25,11 @@ Widget MakeButton(Widget widget) {
     return widget;
 }
 
+Widget WithClick(Widget button, ButtonClick click) {
+    button.Add<ButtonSoundController>(click);
+    return button;
+}
+
 Widget AddButton(Widget parent, std::string name, std::string caption, Tone tone, Vec2 size) {
     const Widget button = AddBlankButton(parent, std::move(name), tone, size);
     AddLabel(button, "Caption", std::move(caption), font::Caption.Sized(size.y * 0.42f)).Fill(14, 5, 14, 4 + Lip);

@@ -2,6 +2,7 @@
 
 #include "content/layouts/kit/style.h"
 #include "content/layouts/kit/widget.h"
+#include "game/foundation/audio/button_sound_controller.h"
 #include "game/ui/i_menu.h"
 
 #include <string>
@@ -67,6 +68,10 @@ SpritePtr TabSprite(bool selected);
 
 Widget AddTouchArea(Widget parent, std::string name); ///< An unseen button that fills its parent.
 Widget MakeButton(Widget widget);                     ///< Makes a card, pill or picture a button.
+
+using ButtonClick = ButtonSoundController::BUTTON_TYPE;
+/// Gives a button a click of its own, on top of whatever its press plays.
+Widget WithClick(Widget button, ButtonClick click = ButtonClick::STANDARD_BUTTON);
 
 // Counters and gauges.
 Widget AddPill(Widget parent, std::string name, std::string_view icon, std::string text, float width = 190);

@@ -124,8 +124,8 @@ void BuildMissionsScreen(Object& canvas) {
     const Widget lower = AddGroup(page.footer, "LowerButtons");
     screen.LowerButtons = lower;
     page.back->SetParent(lower, false);
-    screen.BackButton = page.back.Named("BackButton");
-    AddIconButton(lower, "DailyTask", "calendar", Tone::Purple, {88, 104})
+    screen.BackButton = WithClick(page.back.Named("BackButton"), ButtonClick::BACK_BUTTON);
+    WithClick(AddIconButton(lower, "DailyTask", "calendar", Tone::Purple, {88, 104}))
         .At(Anchor::Left, 118, 0)
         .OnClick(screen, &MenuMissions::DailyTaskButtonOnClick);
     screen.InBetweenLowerButtons = AddRunButton(page).OnClick(screen, &MenuMissions::RunFromMissions);
@@ -143,9 +143,9 @@ void BuildMissionsCompleteScreen(Object& canvas) {
     page.back.Hidden();
     screen.PanelObject = page.body;
     screen.ContinueObject = page.footer;
-    screen.ContinueButton = AddButton(page.footer, "ContinueButton", "CONTINUE", Tone::Green, {380, 104});
-    screen.Coins = MakeButton(page.currencies.coins);
-    screen.Gems = MakeButton(page.currencies.gems);
+    screen.ContinueButton = WithClick(AddButton(page.footer, "ContinueButton", "CONTINUE", Tone::Green, {380, 104}));
+    screen.Coins = WithClick(MakeButton(page.currencies.coins));
+    screen.Gems = WithClick(MakeButton(page.currencies.gems));
 }
 
 } // namespace

@@ -57,7 +57,7 @@ void BuildMoreGamesScreen(Object& canvas) {
 QVAdRenderer& AddHouseAdTile(Widget parent, std::string slotName) {
     const Widget tile = AddGroup(parent, "HouseAd");
     tile.Add<ui::Image>(ButtonSprite(Tone::Teal));
-    MakeButton(tile);
+    WithClick(MakeButton(tile));
     AddIcon(tile, "games").Size(108, 72).At(Anchor::Left, 16, 4);
     AddLabel(tile, "Caption", "SEE IT IN THE STORE", font::Caption.Sized(28).Wrapped()).Fill(132, 10, 16, 18);
 

@@ -24,8 +24,9 @@ void BuildSignInPopup(Object& canvas, std::string name, std::string invitation) 
     AddIcon(card, "friends", 150).At(0, 100);
     AddLabel(card, "Invitation", std::move(invitation), font::Body).Size(440, 100).At(0, -40);
     screen.Holder = card;
-    screen.ConnectButton = AddButton(card, "ConnectButton", "CONNECT", Tone::Blue, {300, 96}).At(Anchor::Bottom, 0, 34);
-    screen.CloseButton = AddCloseButton(card, "CloseButton");
+    screen.ConnectButton =
+        WithClick(AddButton(card, "ConnectButton", "CONNECT", Tone::Blue, {300, 96}).At(Anchor::Bottom, 0, 34));
+    screen.CloseButton = WithClick(AddCloseButton(card, "CloseButton"), ButtonClick::BACK_BUTTON);
 }
 
 void AddStars(Widget card, RateMeMenu& prompt) {

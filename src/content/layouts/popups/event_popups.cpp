@@ -47,7 +47,8 @@ void BuildMonthlyPopup(Object& canvas) {
 
     const Widget timer = AddPill(card, "PopupTimerText", "clock", "", 190).At(0, -112);
     timer.Add<MonthlyEventMenu>().PopupTimerText = timer.Caption();
-    popup.LetsGoButton = AddButton(card, "LetsGoButton", "LET'S GO!").At(Anchor::Bottom, 0, 50);
+    WithClick(*popup.CloseButton, ButtonClick::BACK_BUTTON);
+    popup.LetsGoButton = WithClick(AddButton(card, "LetsGoButton", "LET'S GO!").At(Anchor::Bottom, 0, 50));
     popup.Version =
         AddLabel(card, "Version", fmt::format("V{}", GameConstants::VersionNumber), font::Note.Sized(19).Right(), 100)
             .At(Anchor::BottomRight, -24, 22);

@@ -4,6 +4,8 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 
+#include <limits>
+
 namespace tobbin::QVUtils {
 namespace {
 
@@ -64,12 +66,21 @@ bool IOUtilities::DoesDirectoryExist(const Path& path) {
 }
 
 bool IOUtilities::CreateDataAtPath(const Path& path, std::string_view bytes, bool overwrite) {
-    return Files::Write(overwrite ? path : GenerateOverwritePath(path), bytes);
+    const std::optional<Path> free = overwrite ? path : GenerateOverwritePath(path);
+    if (!free) {
+        EditorDebug::LogError("FAILED - CreateDataAtPath\nfailed to create an overwrite path");
+        return false;
+    }
+    return Files::Write(*free, bytes);
 }
 
-Path IOUtilities::GenerateOverwritePath(const Path& path) {
+std::optional<Path> IOUtilities::GenerateOverwritePath(const Path& path) {
     Path candidate = path;
     for (int copy = 0; Files::Exists(candidate); ++copy) {
+        if (copy == std::numeric_limits<int>::max()) {
+            EditorDebug::LogError("Overflow error on files copied");
+            return std::nullopt;
+        }
         candidate.replace_filename(
             fmt::format("{} - Copy ({}){}", path.stem().string(), copy, path.extension().string()));
     }

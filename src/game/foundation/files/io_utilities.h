@@ -29,8 +29,9 @@ public:
     /// Makes the folders it needs. Without `overwrite`, an existing file is left and a copy is made beside it.
     static bool CreateDataAtPath(const Path& path, std::string_view bytes, bool overwrite);
 
-    /// The path itself if it is free, or else the first free "NAME - Copy (N).EXT", counting from 0.
-    static Path GenerateOverwritePath(const Path& path);
+    /// The path itself if it is free, or else the first free "NAME - Copy (N).EXT", counting from 0. None once N runs
+    /// out.
+    static std::optional<Path> GenerateOverwritePath(const Path& path);
 
     static bool AppendToFileAtPath(const Path& path, std::string_view bytes, bool create);
 

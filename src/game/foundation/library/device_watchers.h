@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/foundation/files/file_logger.h"
 #include "game/foundation/scene/singleton.h"
 #include "platform/device.h"
 
@@ -22,12 +23,15 @@ public:
     }
 
 protected:
-    Routine Watch(Value (*read)(), float intervalSeconds) {
+    /// `change` names what changed, as in "Internet changed to: ".
+    Routine Watch(Value (*read)(), std::string_view (*name)(Value), const char* change, float intervalSeconds) {
         Value last = read();
         while (true) {
             co_await Seconds(intervalSeconds);
             const Value now = read();
-            if (std::exchange(last, now) != now) m_onChange(now);
+            if (std::exchange(last, now) == now) continue;
+            QVUtils::FileLogger::LogToFile("{0}{1}", change, name(now));
+            m_onChange(now);
         }
     }
 
@@ -46,7 +50,13 @@ public:
 protected:
     void Constructor() override {
         Self().KeepAcrossScenes();
-        StartRoutine(Watch(internetStatus, 4));
+        StartRoutine(Watch(internetStatus, Name, "Internet changed to: ", 4));
+    }
+
+private:
+    static std::string_view Name(Reachability reachability) {
+        constexpr std::string_view Names[] = {"NotReachable", "ViaCarrierDataNetwork", "ViaLocalAreaNetwork"};
+        return Names[static_cast<int>(reachability)];
     }
 };
 
@@ -59,7 +69,15 @@ protected:
     void Constructor() override {
         Self().KeepAcrossScenes();
         const DeviceInfo& device = Device::Info();
-        if (device.rotatesToPortrait && device.rotatesToLandscape) StartRoutine(Watch(screenOrientation, 0.2f));
+        if (device.rotatesToPortrait && device.rotatesToLandscape) {
+            StartRoutine(Watch(screenOrientation, Name, "Screen Orientation changed to: ", 0.2f));
+        }
+    }
+
+private:
+    static std::string_view Name(ScreenOrientation orientation) {
+        constexpr std::string_view Names[] = {"Portrait", "PortraitUpsideDown", "LandscapeLeft", "LandscapeRight"};
+        return Names[static_cast<int>(orientation)];
     }
 };
 

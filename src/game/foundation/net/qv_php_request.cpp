@@ -29,6 +29,7 @@ void QVPHPRequest::AddKeyValue(std::string key, std::string value) {
     if (std::ranges::count(m_KeyValues, key, &Pairs::value_type::first) > 0) {
         throw std::invalid_argument("The request already has the key " + key);
     }
+    QVDebug::LogNetworkAction("Adding key value to php request: " + key + " / " + value);
     m_KeyValues.emplace_back(std::move(key), std::move(value));
 }
 
@@ -46,13 +47,17 @@ Routine QVPHPRequest::PerformRequest(bool post) {
     const HttpCall call =
         post ? Http::PostForm(m_BaseURL, m_KeyValues) : Http::Get(WithQuery(m_BaseURL, ConstructGetData()));
     m_download = call;
+    QVDebug::LogNetworkAction("QVPHPRequest.PerformRequest: " + Http::Redact(m_BaseURL));
     co_await Answered(call);
     m_download.reset();
+    QVDebug::LogNetworkAction("QVPHPRequest.Finished Request: " + call->body);
 
     m_Error = call->error;
     if (DidErrorOccur()) {
         QVDebug::LogNetworkAction("QVPHPRequest.PerformRequest Error: " + m_Error, true);
     } else {
+        QVDebug::LogNetworkAction("QVPHPRequest.PerformRequest Response: " + call->body +
+                                  " [from url: " + Http::Redact(m_BaseURL) + "]");
         ReadReply(call->body);
     }
 }

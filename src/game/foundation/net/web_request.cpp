@@ -102,10 +102,15 @@ Routine WebRequest::ServeQueue() {
             EditorDebug::LogError("Error retrieving size of data @\"{0}\"\n{1}", Http::Redact(url), size->error);
         }
 
+        const float started = Time::RealNow();
         const HttpCall call = Http::Send(next.request);
         co_await Answered(call);
-        if (!next.onDone) continue;
         const bool failed = !call->Succeeded();
+        if (!failed) {
+            FileLogger::LogToFile("Downloaded string from @\"{0}\" Time passed: {1:.2f}s\n[TEXT]\n{2}",
+                                  Http::Redact(url), Time::RealNow() - started, call->body);
+        }
+        if (!next.onDone) continue;
         if (failed) FileLogger::LogErrorToFile("Web request failed @\"{0}\"\n{1}", Http::Redact(url), call->error);
 
         // A handler that throws must not hold up the requests behind it.

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/prelude.h"
 #include "engine/scene/scenes.h"
+#include "game/foundation/qv_debug.h"
 
 namespace tobbin {
 
@@ -43,6 +44,7 @@ protected:
         }
         s_instance = static_cast<T*>(this);
         Self().SetName(TypeName(typeid(T)));
+        QVUtils::EditorDebug::Log("Created Singleton: {0}", Self().Name());
         Constructor();
     }
 
