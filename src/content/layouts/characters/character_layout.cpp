@@ -229,7 +229,7 @@ void AddFrame(Menu& screen, const Page& page) {
     screen.CharactersTab = characters;
     screen.Bikes = boards;
     screen.BikesTab = boards;
-    screen.Awards = AddFooterTab(page, 2, "Awards", "trophy", "AWARDS");
+    screen.Awards = AddFooterTab(page, 2, "Awards", "missions", "MISSIONS");
     screen.idleTabSprite = TabSprite(false);
     screen.activeTabSprite = TabSprite(true);
     screen.equipSprite = ButtonSprite(Tone::Green);
