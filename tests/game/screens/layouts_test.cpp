@@ -1,12 +1,20 @@
 #include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui.h"
+#include "game/control/cs_mossa_run.h"
 #include "game/online/consent/qv_consent_form.h"
 #include "game/online/rating/rate_me_menu.h"
+#include "game/progression/houses/tobbin_run_houses.h"
+#include "game/progression/houses/upgrade_go.h"
+#include "game/screens/houses/house_holder_ui.h"
+#include "game/screens/houses/upgrade_menu.h"
 #include "game/screens/missions/menu_missions.h"
 #include "game/screens/shop/menu_boost.h"
 #include "game/screens/wheel/menu_wheel_spin.h"
 #include "game/ui/boxes/message_box.h"
+#include "game/ui/hub/menu_main2.h"
 #include "game/ui/n_menu_manager.h"
 #include "support/game_test.h"
 
@@ -78,6 +86,34 @@ TEST_P(Layouts, TheLitTabOfTheMissionsScreenNamesTheScreen) {
         const std::string& caption = Descendant(tab->Self(), "Caption").Get<ui::Text>()->GetText();
         EXPECT_EQ(caption == title, !tab->IsInteractable()) << caption;
     }
+}
+
+/// The highest pixel row, from the bottom, that the tops of the model's meshes reach on screen.
+float TopPixelOf(const Object& model) {
+    float top = 0;
+    model.ForEach<MeshRenderer>([&](const MeshRenderer& mesh) {
+        const Bounds bounds = mesh.WorldBounds();
+        const Vec3 topCentre{bounds.Center().x, bounds.max.y, bounds.Center().z};
+        top = std::max(top, Camera::Main()->WorldToScreen(topCentre).y);
+    });
+    return top;
+}
+
+float BottomPixelOf(Object& widget) {
+    return csMossaRun::Instance->UICanvas->CanvasToScreen(RectOf(widget).Min()).y;
+}
+
+TEST_P(Layouts, TheTallestHouseStandsBelowItsName) {
+    BootInShape();
+    TobbinRunHouses& house = *csMossaRun::Instance->houses[1]; // Its spire is the tallest.
+    for (HouseUpgrade& upgrade : house.upgrades) upgrade.CurrentlyActive.assign(upgrade.maxSteps, true);
+    FindComponent<HouseHolderUI>()->houses[1]->Viewing();
+    Wait(2);
+    const float top = TopPixelOf(csMossaRun::Instance->upgradeObjectClone->Self());
+    EXPECT_LT(top, BottomPixelOf(Descendant(*NMenuManager::Manager->GetMainMenu2()->Panel, "Window")));
+
+    Play("tap Shop\nuntil screen UpgradeMenu\nwait 1");
+    EXPECT_LT(top, BottomPixelOf(Descendant(*FindComponent<UpgradeMenu>()->Panel, "HouseName")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Layouts, ::testing::Values(Shape{540, 960}, Shape{411, 960}, Shape{768, 1024}));
