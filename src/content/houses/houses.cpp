@@ -6,6 +6,7 @@
 #include "engine/animation/tween.h"
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/canvas.h"
 
 #include <fmt/core.h>
 
@@ -18,6 +19,30 @@ constexpr float PlotScale = 0.73f;                ///< Fits the house between th
 constexpr float PlotHeight = 0.2f;
 constexpr float BuildSeconds = 0.9f;
 constexpr const char* SiteNode = "Site";
+
+/// Shrinks the house about the ground under it on screens where the menus' buttons take a larger share of the height,
+/// so that its top keeps clear of the name and counters above it.
+class KeepsClearOfTheMenus : public Component {
+public:
+    /// The shortest canvas, in canvas units, over which the tallest house clears the hub's name card at full size.
+    /// A 9:16 phone's is 1,138 high and a 3:4 tablet's 960.
+    static constexpr float ClearCanvasHeight = 1210;
+
+protected:
+    void OnEnable() override { LateUpdate(); }
+    void LateUpdate() override {
+        const std::span<ui::Canvas* const> canvases = ui::Canvas::All();
+        if (canvases.empty()) return;
+        const float shrink = std::min(1.0f, canvases.front()->Size().y / ClearCanvasHeight);
+        if (shrink == m_shrink) return;
+        m_shrink = shrink;
+        Self().SetLocalPosition(PlotPosition * Vec3(1, shrink, 1));
+        Self().SetLocalScale(PlotScale * shrink);
+    }
+
+private:
+    float m_shrink = 0;
+};
 
 const HouseDesign& DesignOf(int house) {
     static const std::array designs{ParkHouse(), FutureHouse(), WildWestHouse(), ArcticHouse(), IslandHouse()};
@@ -112,6 +137,7 @@ std::vector<HouseStage> BuildHouseModel(Object& root, int house) {
     plot.SetLocalPosition(PlotPosition);
     plot.SetLocalEulerAngles({0, 90, 0});
     plot.SetLocalScale(PlotScale);
+    plot.Add<KeepsClearOfTheMenus>();
     AddKnoll(plot, house);
 
     std::vector<HouseStage> stages;

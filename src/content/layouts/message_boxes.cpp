@@ -16,7 +16,7 @@ Widget AddAnswerRow(Widget card) {
 void BuildPlainBox() {
     const Widget canvas = Object::Create("Message box").Add<ui::Canvas>(PlainBoxOrder);
     auto& box = canvas.Add<MessageBox>();
-    const Popup popup = AddPopup(canvas, "Panel", "", {560, 380}, Tone::Blue);
+    const Popup popup = AddPopup(canvas, "Panel", "", PlainBoxSize, Tone::Blue);
     box.Panel = popup.panel;
     box.Title = popup.title;
     box.Description = AddLabel(popup.card, "Description", "", font::Body.Sized(33)).Fill(36, 62, 36, 140);

@@ -34,6 +34,24 @@ protected:
     }
 };
 
+/// Widens its object to the screen's width less a margin, on screens wider than its parent, so that what stands at
+/// its sides leaves the middle to the character.
+class ReachesScreenSides : public Component {
+public:
+    static constexpr float Margin = 16;
+
+protected:
+    void OnEnable() override { LateUpdate(); }
+    void LateUpdate() override {
+        const float screen = Self().GetInParents<ui::Canvas>()->Size().x;
+        const float extra = std::max(0.0f, (screen - ui::RectOf(*Self().Parent()).Size().x) / 2 - Margin);
+        ui::RectTransform& rect = ui::RectOf(*this);
+        if (std::abs(rect.OffsetMax().x - extra) > 0.01f) {
+            rect.SetOffsets({-extra, rect.OffsetMin().y}, {extra, rect.OffsetMax().y});
+        }
+    }
+};
+
 /// A podium in a glow. It returns the place where a model stands.
 Widget AddPodium(Widget area) {
     const Widget scene = AddGroup(area, "Scene", {}).At(Anchor::Bottom).Add<FillsHeight>();
@@ -150,7 +168,7 @@ void AddCharacterSlot(Menu& screen, int id) {
 void AddCharactersPage(Menu& screen, const Page& page) {
     const Widget tabPage = AddTabPage(page, "CharactersBackground", screen.SelectedName);
     screen.CharactersBackground = tabPage;
-    const Widget stage = AddGroup(tabPage, "Stage").Fill(0, 0, 0, StageBottom);
+    const Widget stage = AddGroup(tabPage, "Stage").Fill(0, 0, 0, StageBottom).Add<ReachesScreenSides>();
     const Widget character = AddGroup(stage, "Character");
     screen.characterRT = character;
     screen.CharacterStage = AddPodium(character);
@@ -216,8 +234,9 @@ void AddFrame(Menu& screen, const Page& page) {
     screen.Gems = MakeButton(page.currencies.gems.Named("Gems"));
     screen.CoinsText = page.currencies.coins.Caption();
     screen.GemsText = page.currencies.gems.Caption();
-    screen.HighScoreText = AddPill(page.body, "Best", "trophy", "0", 170).At(Anchor::TopLeft, 6, -6).Caption();
-    const Widget multiplier = AddMultiplierBox(page.body, "Multiplier").At(Anchor::TopLeft, 6, -62);
+    const Widget records = AddGroup(page.body, "Records").Add<ReachesScreenSides>();
+    screen.HighScoreText = AddPill(records, "Best", "trophy", "0", 170).At(Anchor::TopLeft, 6, -6).Caption();
+    const Widget multiplier = AddMultiplierBox(records, "Multiplier").At(Anchor::TopLeft, 6, -62);
     screen.CurMultiplier = multiplier.Caption();
     screen.MultiplierScoreDropdown = multiplier;
 
@@ -230,7 +249,7 @@ void AddFrame(Menu& screen, const Page& page) {
     screen.CharactersTab = characters;
     screen.Bikes = boards;
     screen.BikesTab = boards;
-    screen.Awards = AddFooterTab(page, 2, "Awards", "trophy", "AWARDS");
+    screen.Awards = AddFooterTab(page, 2, "Awards", "missions", "MISSIONS");
     screen.idleTabSprite = TabSprite(false);
     screen.activeTabSprite = TabSprite(true);
     screen.equipSprite = ButtonSprite(Tone::Green);

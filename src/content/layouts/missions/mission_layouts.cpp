@@ -131,7 +131,7 @@ void BuildMissionsScreen(Object& canvas) {
     screen.InBetweenLowerButtons = AddRunButton(page).OnClick(screen, &MenuMissions::RunFromMissions);
     screen.Characters = AddFooterTab(page, 0, "Characters", "character", "CREW");
     screen.Boards = AddFooterTab(page, 1, "Boards", "board", "BOARDS");
-    const Widget awardsTab = AddFooterTab(page, 2, "Awards", "trophy", "AWARDS", true);
+    const Widget awardsTab = AddFooterTab(page, 2, "Awards", "missions", "MISSIONS", true);
     screen.Awards = awardsTab;
     screen.Notification = AddBadge(awardsTab, "Notification");
 }

@@ -12,6 +12,14 @@ namespace tobbin::content {
 namespace {
 
 constexpr Vec2 AnswerSize{246, 96};
+constexpr float AnswerCaptionSize = 32; ///< Leaves a margin around the longer answers, such as "NO THANKS".
+
+/// One of a pair of answers, which share one size and one size of caption.
+Widget AddAnswer(Widget row, std::string name, std::string caption, Tone tone) {
+    const Widget button = AddButton(row, std::move(name), std::move(caption), tone, AnswerSize);
+    button.Caption().Get<ui::Text>()->style.size = AnswerCaptionSize;
+    return button;
+}
 
 template <class Screen>
 void BuildSignInPopup(Object& canvas, std::string name, std::string invitation) {
@@ -67,8 +75,8 @@ Widget AddConsentDetails(Widget card, QVConsentForm& form) {
     links->SetActive(links->ChildCount() > 0);
 
     const Widget answers = AddRow(sheet, "Answers", {520, 100}, 18).At(Anchor::Bottom, 0, 14);
-    AddButton(answers, "CloseDetails", "BACK", Tone::Red, AnswerSize).OnClick(form, close);
-    form.YesButton2 = AddButton(answers, "YesButton2", "I AGREE", Tone::Green, AnswerSize).OnClick(form, close);
+    AddAnswer(answers, "CloseDetails", "BACK", Tone::Red).OnClick(form, close);
+    form.YesButton2 = AddAnswer(answers, "YesButton2", "I AGREE", Tone::Green).OnClick(form, close);
     return sheet;
 }
 
@@ -92,8 +100,8 @@ void BuildConsentForm(Object& canvas) {
 
     // Neither answer is made easier to give than the other.
     const Widget answers = AddRow(card, "Answers", {520, 100}, 18).At(Anchor::Bottom, 0, 36);
-    form.NoButton = AddButton(answers, "NoButton", "NO THANKS", Tone::Blue, AnswerSize);
-    form.YesButton = AddButton(answers, "YesButton", "I AGREE", Tone::Green, AnswerSize);
+    form.NoButton = AddAnswer(answers, "NoButton", "NO THANKS", Tone::Blue);
+    form.YesButton = AddAnswer(answers, "YesButton", "I AGREE", Tone::Green);
 
     const Widget details = AddConsentDetails(card, form);
     more.OnClick(form, [details] { details->SetActive(true); });
@@ -118,8 +126,8 @@ RateMeMenu& BuildRateMePrompt(Object& canvas) {
         .Fill(100, 6, 12, 6);
 
     const Widget answers = AddRow(question.card, "Answers", {520, 100}, 18).At(Anchor::Top, 0, -442);
-    prompt.No = AddButton(answers, "No", "NO THANKS", Tone::Blue, AnswerSize);
-    prompt.ConfirmBttn = AddButton(answers, "ConfirmBttn", "CONFIRM", Tone::Green, AnswerSize);
+    prompt.No = AddAnswer(answers, "No", "NO THANKS", Tone::Blue);
+    prompt.ConfirmBttn = AddAnswer(answers, "ConfirmBttn", "CONFIRM", Tone::Green);
     prompt.ConfirmBttn->SetInteractable(false);
     prompt.Yes =
         AddButton(question.card, "Yes", "Rate it in the store", Tone::Night, {380, 80}).At(Anchor::Bottom, 0, 40);

@@ -129,11 +129,14 @@ void BuildShopScreen(Object& canvas) {
 }
 
 void BuildBoostPopup(Object& canvas) {
-    constexpr float RowWidth = 560;
+    constexpr float RowWidth = 560, RibbonWidth = 380;
     auto& boosts = AddScreen<MenuBoost>(canvas, "Boost popup");
     const Popup popup = AddPopup(boosts, "Panel", "BOOSTS", {596, 560});
     boosts.Panel = popup.panel;
-    boosts.Home = AddCloseButton(popup.card, "Home").At(Anchor::TopRight, 6, 30); // Clear of the screen's edge.
+    // The card is nearly as wide as the screen, so the close button sits inside its corner, beside a shorter ribbon.
+    const Widget ribbon = *popup.title->Parent();
+    ribbon.Size(RibbonWidth, ribbon.Rect().Size().y);
+    boosts.Home = AddCloseButton(popup.card, "Home").At(Anchor::TopRight, -14, -14);
 
     const Widget coins = AddPill(popup.card, "Coins", "coin", "0", 220).At(Anchor::Top, 0, -60);
     coins.Caption().Add<BalanceLabel>(Currency::Coins);

@@ -45,10 +45,19 @@ void AddWheel(MenuWheelSpin& screen, Widget stage) {
     prize.Scoreboost = IconSprite("score_boost", PrizeSize);
 }
 
-/// On a canvas of its own, so that the winner box does not dim it.
+/// The band between the page's title and the winner box's ribbon, where the prize is shown.
+Widget AddPrizeRoom(Widget safeArea) {
+    constexpr float TitleBottom = 140, BoxTop = PlainBoxSize.y / 2 + 50;
+    const Widget room = AddGroup(safeArea, "PrizeRoom");
+    room.Rect().SetAnchors(Anchor::Center, Anchor::Top).SetOffsets({-PrizeSize, BoxTop}, {PrizeSize, -TitleBottom});
+    return room;
+}
+
+/// On a canvas of its own, so that the winner box does not dim it. The prize shrinks where the room is short.
 void AddCelebration(MenuWheelSpin& screen) {
     const Widget canvas = Object::Create("Wheel celebration").Add<ui::Canvas>(PlainBoxOrder + 1);
-    const Widget showcase = AddGroup(AddSafeArea(canvas), "PrizeShowcase", Vec2(PrizeSize)).At(0, 345).PopIn().Hidden();
+    const Widget room = AddPrizeRoom(AddSafeArea(canvas));
+    const Widget showcase = AddGroup(AddFittedGroup(room, "Fit", Vec2(PrizeSize)), "PrizeShowcase").PopIn().Hidden();
     AddGlow(showcase, 1.5f * PrizeSize);
     AddRays(showcase, 1.7f * PrizeSize);
     screen.PrizeShowcase = showcase;
