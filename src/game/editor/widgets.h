@@ -75,7 +75,8 @@ struct NumberRange {
 };
 
 /// A number field. What is typed counts once the field loses the keyboard, and only if it is a finite number within
-/// the field's range. Anything else is refused: the field shows its value again, and a line under it says why.
+/// the field's range. Another number ("nan", "1e9" where 100 is the most) is refused: the field shows its value again,
+/// and a line under it says why. A text that is not a number at all stays shown, and the value stays as it was.
 class REGUIFloatWidget {
 public:
     /// `isInline` puts the field right after its caption, where several share a row.
@@ -94,7 +95,7 @@ public:
     /// Leaves alone a text that is being typed.
     void SetValue(float value);
 
-    /// Takes the text's value if it is a finite number within the range; otherwise shows the value again.
+    /// Takes the text's value if it is a finite number within the range; shows the value again for another number.
     void ParseTextValue(std::string text);
 
     /// Why the text last typed was refused; empty once another is typed.
