@@ -212,8 +212,8 @@ void REGUIFloatWidget::ParseTextValue(std::string text) {
         m_refusal.clear();
         return;
     }
-    if (!IsWrittenAsNumber(text)) {
-        m_TextString = std::move(text); // Left to be mended; the value stays as it was.
+    if (m_nonNumber == NonNumberText::Stays && !IsWrittenAsNumber(text)) {
+        m_TextString = std::move(text);
         m_refusal.clear();
         return;
     }

@@ -89,6 +89,11 @@ TEST(NumberField, ARefusedNumberGivesWayToTheValueAndSaysWhyButOtherTextStays) {
     EXPECT_EQ(field.GetValue(), 1.5f);
     EXPECT_EQ(field.GetText(), "abc") << "a text that is no number is left to be mended";
     EXPECT_EQ(field.Refusal(), "");
+    REGUIFloatWidget spawn("Min Spawn", NumberRange{.min = 0}, NonNumberText::GivesWay);
+    spawn.ParseTextValue("0.45");
+    spawn.ParseTextValue("abc");
+    EXPECT_EQ(spawn.GetText(), "0.45") << "unless the field refuses it";
+    EXPECT_EQ(spawn.Refusal(), R"(Min Spawn: "abc" is not a number.)");
 
     field.ParseTextValue("100");
     EXPECT_EQ(field.GetValue(), 100);
