@@ -71,7 +71,7 @@ TEST_F(Editing, NumberFieldsTakeOnlyFiniteNumbersAndKeepTheKeysToThemselves) {
 }
 
 TEST(NumberField, ARefusedNumberGivesWayToTheValueAndSaysWhyButOtherTextStays) {
-    REGUIFloatWidget field("Max Coins", {0, RESettings::MaxCoins});
+    REGUIFloatWidget field("Max Coins", {0, RESettings::CoinCountLimit});
     field.ParseTextValue("1.5");
     const std::pair<const char*, const char*> refusals[] = {
         {"nan", R"(Max Coins: "nan" is not a number.)"},
