@@ -178,7 +178,7 @@ private:
     void DropDamagedSegments();
     bool ReadTexts(const TrackTexts& sources, const TrackTexts& texts);
     bool WriteShippedFiles(const TrackTexts& texts) const;
-    /// The records that are dirty, of those written.
+    /// Hands the track backend every dirty record among those written, and marks it clean.
     void UploadChanges(bool onlyMarkedForTest);
     RESegmentInstance& AddSegment(const RESegmentData& record);
     void OnTileLoad(const std::string& name, const std::string& tileData);

@@ -64,6 +64,11 @@ void NamingRecord(std::string_view kind, const JsonNode& record, const std::func
     }
 }
 
+/// During a test run only the segments marked for it are written, and only they are uploaded.
+bool IsWritten(const RESegmentInstance& segment, bool onlyMarkedForTest) {
+    return !onlyMarkedForTest || segment.ShouldTest();
+}
+
 } // namespace
 
 bool REMain::Save(std::string_view filename, bool saveOnline) {
@@ -88,7 +93,7 @@ REMain::TrackTexts REMain::WriteTexts(bool onlyMarkedForTest) const {
     std::vector<std::string> tiles, segments;
     for (const auto& tile : m_MasterTiles) tiles.push_back(tile->ConstructJSONString());
     for (const auto& segment : m_MasterSegments) {
-        if (onlyMarkedForTest && !segment->ShouldTest()) continue;
+        if (!IsWritten(*segment, onlyMarkedForTest)) continue;
         segments.push_back(segment->ConstructJSONString());
         if (onlyMarkedForTest) Log::Debug("Segment String = {}", segments.back());
     }
@@ -126,7 +131,7 @@ bool REMain::WriteShippedFiles(const TrackTexts& texts) const {
 void REMain::UploadChanges(bool onlyMarkedForTest) {
     REDataStore& store = REDataStore::Instance();
     for (const auto& segment : m_MasterSegments) {
-        if ((onlyMarkedForTest && !segment->ShouldTest()) || !std::exchange(segment->IsDirty, false)) continue;
+        if (!IsWritten(*segment, onlyMarkedForTest) || !std::exchange(segment->IsDirty, false)) continue;
         Log::Debug("SAVE ONLINE ");
         store.Add(segment->Name(), segment->ConstructJSONString(), false);
     }

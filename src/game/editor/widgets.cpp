@@ -7,11 +7,21 @@
 #include <fmt/core.h>
 #include <imgui.h>
 
+#include <charconv>
 #include <utility>
 
 namespace tobbin {
 
 namespace {
+
+/// Whether the text is written as a number, even one that no field takes: "nan", "inf", "1e999".
+bool IsWrittenAsNumber(std::string_view text) {
+    text = Trim(text);
+    if (text.starts_with('+')) text.remove_prefix(1);
+    double number = 0;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error != std::errc::invalid_argument && stop == text.data() + text.size();
+}
 
 constexpr float NumberWidth = 54;
 constexpr float MaxListWidth = 210;
@@ -198,6 +208,11 @@ void REGUIFloatWidget::ParseTextValue(std::string text) {
     const std::optional<float> number = ParseFloat(text);
     if (number && *number >= m_range.min && *number <= m_range.max) {
         m_Value = *number;
+        m_TextString = std::move(text);
+        m_refusal.clear();
+        return;
+    }
+    if (m_nonNumber == NonNumberText::Stays && !IsWrittenAsNumber(text)) {
         m_TextString = std::move(text);
         m_refusal.clear();
         return;

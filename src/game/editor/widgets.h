@@ -74,13 +74,22 @@ struct NumberRange {
     std::string Text() const; ///< "0 to 100", or "0 or more".
 };
 
+/// What a number field does with a text that is no number at all, such as "abc".
+enum class NonNumberText {
+    Stays,    ///< It stays shown, to be mended, and the value stays as it was.
+    GivesWay, ///< It is refused as a refused number is.
+};
+
 /// A number field. What is typed counts once the field loses the keyboard, and only if it is a finite number within
-/// the field's range. Anything else is refused: the field shows its value again, and a line under it says why.
+/// the field's range. Another number ("nan", "1e9" where 100 is the most) is refused: the field shows its value again,
+/// and a line under it says why. A text that is no number at all stays shown, unless the field is made to refuse that
+/// too (`NonNumberText`).
 class REGUIFloatWidget {
 public:
     /// `isInline` puts the field right after its caption, where several share a row.
     explicit REGUIFloatWidget(const char* caption, bool isInline = false) : m_Name(caption), m_isInline(isInline) {}
-    REGUIFloatWidget(const char* caption, NumberRange range) : m_Name(caption), m_isInline(false), m_range(range) {}
+    REGUIFloatWidget(const char* caption, NumberRange range, NonNumberText nonNumber = NonNumberText::Stays)
+        : m_Name(caption), m_isInline(false), m_range(range), m_nonNumber(nonNumber) {}
 
     /// Gives the value last set or typed.
     float OnDraw();
@@ -94,7 +103,7 @@ public:
     /// Leaves alone a text that is being typed.
     void SetValue(float value);
 
-    /// Takes the text's value if it is a finite number within the range; otherwise shows the value again.
+    /// Takes the text's value if it is a finite number within the range; shows the value again for another number.
     void ParseTextValue(std::string text);
 
     /// Why the text last typed was refused; empty once another is typed.
@@ -105,6 +114,7 @@ private:
     const char* m_Name;
     bool m_isInline;
     NumberRange m_range;
+    NonNumberText m_nonNumber = NonNumberText::Stays;
     std::string m_TextString = "0";
     float m_Value = 0;
     bool m_isEdited = false;

@@ -70,12 +70,12 @@ TEST_F(Editing, NumberFieldsTakeOnlyFiniteNumbersAndKeepTheKeysToThemselves) {
     EXPECT_EQ(RESettings::Gridstep, 0.1f);
 }
 
-TEST(NumberField, ARefusedTextGivesWayToTheValueAndSaysWhy) {
-    REGUIFloatWidget field("Max Coins", {0, RESettings::MaxCoins});
+TEST(NumberField, ARefusedNumberGivesWayToTheValueAndSaysWhyButOtherTextStays) {
+    REGUIFloatWidget field("Max Coins", {0, RESettings::CoinCountLimit});
     field.ParseTextValue("1.5");
     const std::pair<const char*, const char*> refusals[] = {
         {"nan", R"(Max Coins: "nan" is not a number.)"},
-        {"abc", R"(Max Coins: "abc" is not a number.)"},
+        {"1e999", R"(Max Coins: "1e999" is not a number.)"},
         {"1000000000", R"(Max Coins takes 0 to 100, not "1000000000".)"},
         {"-1", R"(Max Coins takes 0 to 100, not "-1".)"},
     };
@@ -85,6 +85,16 @@ TEST(NumberField, ARefusedTextGivesWayToTheValueAndSaysWhy) {
         EXPECT_EQ(field.GetText(), "1.5") << typed;
         EXPECT_EQ(field.Refusal(), reason);
     }
+    field.ParseTextValue("abc");
+    EXPECT_EQ(field.GetValue(), 1.5f);
+    EXPECT_EQ(field.GetText(), "abc") << "a text that is no number is left to be mended";
+    EXPECT_EQ(field.Refusal(), "");
+    REGUIFloatWidget spawn("Min Spawn", NumberRange{.min = 0}, NonNumberText::GivesWay);
+    spawn.ParseTextValue("0.45");
+    spawn.ParseTextValue("abc");
+    EXPECT_EQ(spawn.GetText(), "0.45") << "unless the field refuses it";
+    EXPECT_EQ(spawn.Refusal(), R"(Min Spawn: "abc" is not a number.)");
+
     field.ParseTextValue("100");
     EXPECT_EQ(field.GetValue(), 100);
     EXPECT_EQ(field.Refusal(), "");

@@ -61,7 +61,7 @@ private:
     void DrawButtonWidgets();
 
     REGUIFloatWidget m_XOffsetArea{"X Offset"}, m_YOffsetArea{"Y Offset"}, m_ZOffsetArea{"Z Offset"};
-    REGUIFloatWidget m_CoinNumOffset{"Coin Num Offset", {-RESettings::MaxCoins, RESettings::MaxCoins}};
+    REGUIFloatWidget m_CoinNumOffset{"Coin Num Offset", {-RESettings::CoinCountLimit, RESettings::CoinCountLimit}};
 };
 
 /// A view of the coins along a jump.
@@ -83,9 +83,9 @@ private:
     void DrawJumpType();
     void DrawButtonWidgets();
 
-    REGUIFloatWidget m_CurrentSpeed{"Current Speed", {0, RESettings::MaxCurveSpeed}};
-    REGUIFloatWidget m_MinCoin{"Min Coins", {0, RESettings::MaxCoins}},
-        m_MaxCoin{"Max Coins", {0, RESettings::MaxCoins}};
+    REGUIFloatWidget m_CurrentSpeed{"Current Speed", {0, RESettings::CurveSpeedLimit}};
+    REGUIFloatWidget m_MinCoin{"Min Coins", {0, RESettings::CoinCountLimit}},
+        m_MaxCoin{"Max Coins", {0, RESettings::CoinCountLimit}};
     EnumPopup<CoinJumpType> m_JumpTypeDropdown;
 };
 

@@ -83,8 +83,9 @@ private:
     Vec3 m_position;
     EnumPopup<SegmentSpawnLoc> m_TypeDropDown;
     EnumPopup<enCellTheme> m_ThemeDropDown;
-    REGUIFloatWidget m_minSpawnWidget{"Min Spawn", NumberRange{.min = 0}},
-        m_maxSpawnWidget{"Max Spawn", NumberRange{.min = 0}};
+    // Whatever they refuse, they show their value again.
+    REGUIFloatWidget m_minSpawnWidget{"Min Spawn", NumberRange{.min = 0}, NonNumberText::GivesWay},
+        m_maxSpawnWidget{"Max Spawn", NumberRange{.min = 0}, NonNumberText::GivesWay};
 };
 
 } // namespace tobbin

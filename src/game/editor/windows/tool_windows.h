@@ -24,7 +24,7 @@ private:
     void DrawWindow() override;
 
     REGUIFloatWidget m_CoinHeightCurve{"Curve Height"}, m_CoinLength{"Length"};
-    REGUIFloatWidget m_CoinsPerSet{"Coins Per Set", {0, RESettings::MaxCoins}};
+    REGUIFloatWidget m_CoinsPerSet{"Coins Per Set", {0, RESettings::CoinCountLimit}};
 };
 
 /// Picks where a test run takes place, and starts it.

@@ -45,7 +45,7 @@ RECoinSetData::RECoinSetData(const RECoinSetData& toCopy) : RECoinSetData() {
 RECoinSetData::RECoinSetData(const JsonNode& node) : RECoinSetData() {
     Init(SafeParse(node, "Position", Vec3(0)), SafeParse(node, "Curved", false), SafeParse(node, "XOffset", 0.0f),
          SafeParse(node, "YOffset", 0.0f), SafeParse(node, "ZOffset", 0.0f),
-         WithinLimits(node, "CoinNumOffset", 0, -RECoinSettings::MaxCoins, RECoinSettings::MaxCoins));
+         WithinLimits(node, "CoinNumOffset", 0, -RECoinSettings::CoinCountLimit, RECoinSettings::CoinCountLimit));
 }
 
 void RECoinSetData::Init(Vec3 pos, bool isCurved, float laneOffset, float yOffset, float zOffset, int coinNumOffset) {
@@ -149,9 +149,10 @@ RECoinCurveData::RECoinCurveData(const RECoinCurveData& toCopy) : RECoinCurveDat
 
 RECoinCurveData::RECoinCurveData(const JsonNode& node) : RECoinCurveData() {
     using Limits = RECoinSettings;
-    Init(SafeParse(node, "Position", Vec3(0)), WithinLimits(node, "CurrentSpeed", 0.0f, 0.0f, Limits::MaxCurveSpeed),
-         WithinLimits(node, "MinCoins", 0, 0, Limits::MaxCoins), WithinLimits(node, "MaxCoins", 0, 0, Limits::MaxCoins),
-         ParseJumpType(node), SafeParse(node, "FromCenter", false));
+    Init(SafeParse(node, "Position", Vec3(0)), WithinLimits(node, "CurrentSpeed", 0.0f, 0.0f, Limits::CurveSpeedLimit),
+         WithinLimits(node, "MinCoins", 0, 0, Limits::CoinCountLimit),
+         WithinLimits(node, "MaxCoins", 0, 0, Limits::CoinCountLimit), ParseJumpType(node),
+         SafeParse(node, "FromCenter", false));
 }
 
 CoinJumpType RECoinCurveData::ParseJumpType(const JsonNode& node) {

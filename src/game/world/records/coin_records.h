@@ -18,8 +18,8 @@ struct RECoinSettings {
     static inline float CoinHeightCurve = 0.8f;
 
     // What a row or an arc may ask for, wherever it comes from: each coin is built, with its preview.
-    static constexpr int MaxCoins = 100;      ///< Coins per row, "Coin Num Offset" either way, an arc's counts.
-    static constexpr float MaxCurveSpeed = 1; ///< The speed of an arc's preview; a run goes up to 0.6.
+    static constexpr int CoinCountLimit = 100;  ///< "Coins Per Set", "Coin Num Offset" either way, an arc's two counts.
+    static constexpr float CurveSpeedLimit = 1; ///< The speed of an arc's preview; a run goes up to 0.6.
 
     /// To be raised after changing any of them.
     static inline Event<> OnCoinSettingsChanged;

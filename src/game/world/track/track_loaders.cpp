@@ -43,7 +43,7 @@ void ForEachEntry(std::string_view filename, std::string_view workingCopy, std::
 /// A count of coins that a run can lay out: each one is a coin in the pool.
 std::optional<int> ParseCoinCount(std::string_view text) {
     const std::optional<int> count = ParseInt(text);
-    return count && *count >= 0 && *count <= RECoinSettings::MaxCoins ? count : std::nullopt;
+    return count && *count >= 0 && *count <= RECoinSettings::CoinCountLimit ? count : std::nullopt;
 }
 
 QVCoinCurveDefinition ReadArc(const TrackFields& arc) {
