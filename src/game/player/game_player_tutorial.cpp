@@ -48,12 +48,13 @@ TutorialScript::Moment MomentOf(const Object& player) {
 
 } // namespace
 
-// With no tile under the player the pace is kept as it was.
+// Off the lessons the run goes at full pace; with no tile under the player the pace is kept as it was.
 void GamePlayer::UpdateTutorial() {
-    const bool hasTile = CurrentCell() && CurrentCell()->TileDefinition;
-    if ((Variant() == 0 || Variant() == 1) && CurrentTileName().starts_with("Tutorial")) {
+    if (Variant() != 0 && Variant() != 1) {
+        tutorialMult = 1;
+    } else if (CurrentTileName().starts_with("Tutorial")) {
         FollowTutorialScript();
-    } else if (hasTile || (Variant() != 0 && Variant() != 1)) {
+    } else if (CurrentCell() && CurrentCell()->TileDefinition) {
         tutorialMult = 1;
     }
     GameData::TutorialSpeed = tutorialMult;

@@ -50,5 +50,28 @@ TEST_F(StreetEnemies, TheManagerPlacesThemInSlotsAndReusesThoseThatShrankAway) {
     EXPECT_EQ(manager.InactiveChavs.size(), 2u);
 }
 
+TEST_F(StreetEnemies, ANewRunEmptiesThePoolsAndTheManagerMakesFreshOnes) {
+    Spawn<PoolingManager>();
+    auto& manager = Spawn<ChavManager>();
+    manager.ChavTemplates = {MakeTemplate("Enemy", [](Object&) {})};
+    manager.ShadowTemplate = MakeTemplate("Shadow", [](Object&) {});
+    const stCell cell({0, 0, 100}, enCellDir::North, enCellType::RunA);
+    manager.AddChav(cell, 0);
+    manager.AddChav(cell, 1);
+    manager.DestroyAll();
+    manager.AddChav(cell, 2); // One in play and one put away, as a run leaves them.
+
+    PoolingManager::_NUKE(); // The world is cleared for the next run.
+    Step();
+    manager.OnUpdate();
+    EXPECT_TRUE(manager.Chavs.empty());
+    manager.AddChav(cell, 3);
+    ASSERT_EQ(manager.Chavs.size(), 1u);
+    EXPECT_TRUE(manager.Chavs[0]->ChavActive);
+    EXPECT_TRUE(manager.InactiveChavs.empty());
+    manager.DestroyAll();
+    EXPECT_EQ(manager.InactiveChavs.size(), 1u);
+}
+
 } // namespace
 } // namespace tobbin

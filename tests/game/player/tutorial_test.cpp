@@ -3,6 +3,7 @@
 #include "game/foundation/player_data.h"
 #include "game/player/game_player.h"
 #include "game/player/input/input_manager.h"
+#include "game/player/run_test.h"
 #include "game/progression/chests/chest_manager.h"
 #include "game/ui/n_menu_manager.h"
 #include "game/world/cells/st_cell.h"
@@ -58,6 +59,25 @@ TEST_F(SecondTutorial, BringsAPlayerLeftBehindOnTheLeftBackOneLane) {
     GameData::PlayerTimer = 0.69f;
     Wait(0.7f);
     EXPECT_EQ(player.PlayerTransform->Position().x, 0);
+}
+
+using TutorialPace = RunTest;
+
+TEST_F(TutorialPace, IsKeptWithNoTileAndRestoredOffTheLessons) {
+    struct Case {
+        int variant;
+        bool hasTile;
+        float pace;
+    };
+    for (const auto& [variant, hasTile, pace] : {Case{0, false, 0.5f}, {1, false, 0.5f}, {0, true, 1}, {2, false, 1}}) {
+        csMossaRun::Instance->TUTORIAL_SELECTION = variant;
+        Player().tutorialMult = 0.5f;
+        Claim();
+        if (!hasTile) GameData::PlayerCurrentCell->TileDefinition = nullptr;
+        Frame();
+        EXPECT_EQ(Player().tutorialMult, pace) << "variant " << variant << (hasTile ? " on a tile" : " on no tile");
+        EXPECT_EQ(GameData::TutorialSpeed, pace);
+    }
 }
 
 } // namespace

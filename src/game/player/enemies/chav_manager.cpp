@@ -18,6 +18,7 @@ void ChavManager::AddChav(const stCell& cell, int slot) {
 }
 
 void ChavManager::Place(const stCell& cell, int slot) {
+    ForgetDestroyed();
     if (InactiveChavs.empty()) {
         Chavs.emplace_back(InstantiateNewChav(Random::Range(0, static_cast<int>(ChavTemplates.size()))));
     } else {
@@ -37,6 +38,7 @@ Chav& ChavManager::InstantiateNewChav(int templateIndex) {
 }
 
 void ChavManager::DestroyAll() {
+    ForgetDestroyed();
     for (const Ref<Chav>& chav : Chavs) {
         chav->SetShadowOffscreen();
         chav->ChavActive = false;
@@ -45,6 +47,7 @@ void ChavManager::DestroyAll() {
 }
 
 void ChavManager::OnUpdate() {
+    ForgetDestroyed();
     for (int index = 0; index < std::ssize(Chavs); ++index) UpdateChav(index);
 }
 
@@ -54,6 +57,13 @@ void ChavManager::UpdateChav(int& index) {
     chav->SetObjectInactive();
     InactiveChavs.push_back(chav);
     Chavs.erase(Chavs.begin() + index--);
+}
+
+// The enemies are pooled, and the pools are emptied when the world is cleared for a new run.
+void ChavManager::ForgetDestroyed() {
+    const auto isDestroyed = [](const Ref<Chav>& chav) { return !chav; };
+    std::erase_if(Chavs, isDestroyed);
+    std::erase_if(InactiveChavs, isDestroyed);
 }
 
 } // namespace tobbin

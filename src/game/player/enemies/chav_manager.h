@@ -34,6 +34,8 @@ public:
 
 private:
     void Place(const stCell& cell, int slot);
+    /// Drops the enemies whose objects the pools have destroyed.
+    void ForgetDestroyed();
 };
 
 } // namespace tobbin
