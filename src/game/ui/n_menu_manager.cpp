@@ -6,7 +6,6 @@
 #include "game/control/cs_mossa_run.h"
 #include "game/foundation/audio/game_audio_controller.h"
 #include "game/foundation/drawing_settings.h"
-#include "game/online/consent/qv_consent_form.h"
 #include "game/world/environment/bmx_environment_manager.h"
 
 // The stack, and the back key.

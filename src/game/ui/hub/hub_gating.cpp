@@ -28,7 +28,7 @@ struct Gates {
     unsigned play, house, chests;
     unsigned screens; ///< The buttons to all the other screens.
     unsigned arrows;
-    // The layout by history leaves these three alone.
+    // The layout by history leaves the wheel and the boosts alone.
     unsigned wheel = Keep, characterPopup = Keep;
     unsigned boosts = Keep; ///< Whether it shows, never whether it can be pressed.
 };
