@@ -70,13 +70,13 @@ TEST_F(MissionsScreen, AnAwardThatIsReadyIsScrolledIntoView) {
     Play("frames 2\nexpect text 67%\nkey Escape\ntap MissionButton\nwait 1\nexpect control FinishMissionA");
 }
 
-TEST_F(MissionsScreen, ItsButtonsClickOnTopOfTheSoundsOfWhereTheyLead) {
+TEST_F(MissionsScreen, EachPressSoundsOnceWithAClickWhereItsButtonHasNoSoundOfItsOwn) {
     BootAsReturningPlayer();
     std::vector<std::string> heard;
     Audio::SetRecorder([&](const AudioClip& clip, const AudioSource&) { heard.push_back(clip.name); });
     Play("tap MissionButton\nwait 1\ntap BackButton\nwait 1\nexpect screen MenuMain2");
-    EXPECT_EQ(std::ranges::count(heard, "click_back"), 1);
     EXPECT_EQ(std::ranges::count(heard, "menu_back"), 1);
+    EXPECT_EQ(std::ranges::count(heard, "click_back"), 0) << "the way back is heard twice";
     EXPECT_EQ(std::ranges::count(heard, "click"), 0) << "the hub's own buttons have no click";
     heard.clear();
     Play("tap MissionButton\nwait 1\ntap DailyTask\nwait 1");

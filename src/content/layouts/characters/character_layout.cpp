@@ -147,8 +147,8 @@ void AddOutfitToggles(Menu& screen, Widget stage) {
     const Widget outfits = AddColumn(stage, "Outfits", {80, 170}, 8).At(Anchor::BottomLeft, 0, 36);
     screen.Outfits = outfits;
     const auto addToggle = [&](std::string name, void (Menu::*onPress)()) -> Menu::OutfitToggle {
-        const Widget button =
-            WithClick(AddButton(outfits, std::move(name), "", Tone::Night, Vec2(80))).OnClick(screen, onPress);
+        // Showing the outfit plays its own sound.
+        const Widget button = AddButton(outfits, std::move(name), "", Tone::Night, Vec2(80)).OnClick(screen, onPress);
         return {button, AddImage(button, "Picture", nullptr, Vec2(64)).At(0, 4)};
     };
     screen.OutfitToggles = {addToggle("Outfit1", &Menu::Outfits1_OnToggle),

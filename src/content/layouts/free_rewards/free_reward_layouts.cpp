@@ -62,7 +62,7 @@ void BuildFreeGiftScreen(Object& canvas) {
 void BuildFreeCoinGemScreen(Object& canvas) {
     auto& screen = AddScreen<MenuFreeCoinGem>(canvas, "Free coins and gems screen");
     const Page page = AddPage(screen, "FREE STUFF", Tone::Teal);
-    WithClick(page.back, ButtonClick::BACK_BUTTON).OnClick(screen, &MenuFreeCoinGem::BackButtonOnClick);
+    page.back.OnClick(screen, &MenuFreeCoinGem::BackButtonOnClick); // Its press plays its own sound.
     WithClick(MakeButton(page.currencies.coins)).Named("Coins").OnClick(screen, &MenuFreeCoinGem::CoinsOnClick);
     WithClick(MakeButton(page.currencies.gems)).Named("Gems").OnClick(screen, &MenuFreeCoinGem::GemsOnClick);
     screen.CurrentCoins = page.currencies.coins.Caption();

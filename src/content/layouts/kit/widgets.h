@@ -70,7 +70,7 @@ Widget AddTouchArea(Widget parent, std::string name); ///< An unseen button that
 Widget MakeButton(Widget widget);                     ///< Makes a card, pill or picture a button.
 
 using ButtonClick = ButtonSoundController::BUTTON_TYPE;
-/// Gives a button a click of its own, on top of whatever its press plays.
+/// Gives a button whose press makes no sound of its own a click.
 Widget WithClick(Widget button, ButtonClick click = ButtonClick::STANDARD_BUTTON);
 
 // Counters and gauges.

@@ -124,7 +124,7 @@ void BuildMissionsScreen(Object& canvas) {
     const Widget lower = AddGroup(page.footer, "LowerButtons");
     screen.LowerButtons = lower;
     page.back->SetParent(lower, false);
-    screen.BackButton = WithClick(page.back.Named("BackButton"), ButtonClick::BACK_BUTTON);
+    screen.BackButton = page.back.Named("BackButton"); // Its press plays its own sound.
     WithClick(AddIconButton(lower, "DailyTask", "calendar", Tone::Purple, {88, 104}))
         .At(Anchor::Left, 118, 0)
         .OnClick(screen, &MenuMissions::DailyTaskButtonOnClick);
@@ -143,7 +143,7 @@ void BuildMissionsCompleteScreen(Object& canvas) {
     page.back.Hidden();
     screen.PanelObject = page.body;
     screen.ContinueObject = page.footer;
-    screen.ContinueButton = WithClick(AddButton(page.footer, "ContinueButton", "CONTINUE", Tone::Green, {380, 104}));
+    screen.ContinueButton = AddButton(page.footer, "ContinueButton", "CONTINUE", Tone::Green, {380, 104});
     screen.Coins = WithClick(MakeButton(page.currencies.coins));
     screen.Gems = WithClick(MakeButton(page.currencies.gems));
 }
