@@ -1,4 +1,5 @@
 // What is loaded, which segment comes next, and where transitions lead.
+#include "engine/render/sky_blend.h"
 #include "game/editor/re_main.h"
 #include "game/foundation/files/qv_file.h"
 #include "game/foundation/player_data.h"
@@ -153,6 +154,8 @@ TEST_F(TrackChoice, LeavingATunnelSwitchesTheWholeWorld) {
     EXPECT_EQ(GameData::CurrentTheme, enCellTheme::Future);
     EXPECT_EQ(GameData::CurrentSubTheme, enCellSubTheme::InnerCity);
     EXPECT_EQ(Controller().Obstacles, TobbinRunEnvironment::Of(enCellTheme::Future)->obstaclePack);
+    EXPECT_EQ(Sky::Current(), TobbinRunEnvironment::Of(enCellTheme::Future)->skybox);
+    EXPECT_EQ(SkyBlend::Now()->share, 1) << "The sky changes at once";
     EXPECT_EQ(PlayerData::TimesVisitedFuture.Get(), 1);
     EXPECT_EQ(Player().tunnelHeight, 1.2f);
 
@@ -160,6 +163,20 @@ TEST_F(TrackChoice, LeavingATunnelSwitchesTheWholeWorld) {
     EXPECT_THAT(beyond->TileDefinition->Segment, testing::StartsWith("Future InnerCity"));
     Controller().InitializeTile(beyond);
     EXPECT_EQ(beyond->CellType, enCellType::StartTile);
+}
+
+TEST_F(TrackChoice, OnlyATunnelsExitCountsAVisit) {
+    StartRun();
+    Leave(enCellSubTheme::InnerCity);
+    const float tunnelHeight = Player().tunnelHeight;
+    std::vector<enCellTheme>& ways = Controller().environment->availableTransitions;
+    const std::vector<enCellTheme> authored = std::exchange(ways, {enCellTheme::Future});
+    Leave(enCellSubTheme::Subway);
+    ways = authored;
+
+    EXPECT_EQ(GameData::CurrentTheme, enCellTheme::Future);
+    EXPECT_EQ(PlayerData::TimesVisitedFuture.Get(), 0);
+    EXPECT_EQ(Player().tunnelHeight, tunnelHeight);
 }
 
 TEST_F(TrackChoice, TooManyTransitionsEndInATunnelToTheCity) {

@@ -17,7 +17,6 @@ namespace tobbin {
 namespace {
 
 constexpr int MaxThemeDraws = 100;
-constexpr float SkyBlendSeconds = 2;
 
 /// By the theme being entered.
 constexpr std::array<float, ThemeCount> TunnelHeights{1.8f, 1.8f, 1.8f, 1.8f, 1.2f, 1.5f, 1.5f, 1.5f};
@@ -36,16 +35,18 @@ bool KeepsTransitionCount(enCellTheme from, enCellTheme to) {
     return from == enCellTheme::Suburbs && (to == enCellTheme::Suburbs || to >= enCellTheme::Future);
 }
 
+/// Only a tunnel's exit counts as a visit, and sets how high a double jump may rise in the new theme's tunnels.
+void VisitTheme(enCellTheme theme) {
+    CountVisit(theme);
+    csMossaRun::Instance->m_GamePlayer->tunnelHeight = TunnelHeights.at(static_cast<std::size_t>(theme));
+}
+
 void EnterTheme(enCellTheme theme) {
     csMossaRun& controller = *csMossaRun::Instance;
-    const auto index = static_cast<std::size_t>(theme);
-    CountVisit(theme);
-    controller.m_GamePlayer->tunnelHeight = TunnelHeights.at(index);
-
     GameData::CurrentTheme = theme;
-    controller.environment = controller.environments.at(index);
+    controller.environment = controller.environments.at(static_cast<std::size_t>(theme));
     controller.Obstacles = controller.environment->obstaclePack;
-    Sky::Set(controller.environment->skybox, SkyBlendSeconds);
+    Sky::Set(controller.environment->skybox);
     QVSegmentLoader::SetNewEnvironment(controller.environment);
     BMXEnvironmentManager::Instance().LoadEnvironment(theme);
 
@@ -85,6 +86,7 @@ void TobbinRunCreateCellModels::CreateTransition(stCell& cell) {
     int& count = controller.transitionsSinceLastTheme;
     ++count;
     const Destination next = ChooseDestination();
+    if (s_changeTheme && next.theme != GameData::CurrentTheme) VisitTheme(next.theme);
     if (count > controller.maxTransitionsBetweenThemes || !KeepsTransitionCount(GameData::CurrentTheme, next.theme)) {
         count = 0;
     }
