@@ -159,8 +159,9 @@ void csMossaRun::InitialSetUp(Ref<TobbinRunEnvironment> enviro, ObstaclePackPtr 
         BuildStartingCells();
     } else {
         CreateCells(enviro, std::move(obs), theme);
-        Sky::Set(enviro->skybox);
     }
+    // A test run is played under the house's sky, whichever theme it tries.
+    Sky::Set(enviro->skybox);
     CreateInitialObstacles();
     CreatePowerups();
 }

@@ -1,4 +1,5 @@
 #include "engine/core/screen.h"
+#include "engine/render/sky.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphic.h"
@@ -63,6 +64,11 @@ TEST_F(Startup, ATestRunReadsThePlayersHouseFileAndLeavesItAlone) {
     Step(3);
 
     EXPECT_EQ(GameData::CurrentTheme, enCellTheme::City) << "The test environment, and not the house's park";
+
+    const Ref<TobbinRunEnvironment> park = TobbinRunEnvironment::Of(enCellTheme::Park);
+    Controller().InitialSetUp(park, park->obstaclePack, park->theme);
+    EXPECT_EQ(GameData::CurrentTheme, enCellTheme::City);
+    EXPECT_EQ(Sky::Current(), park->skybox) << "The sky is the one of the house it was set up for";
     EXPECT_EQ(Files::Read(SaveLoadJSON::FilePath()), houses);
 }
 
