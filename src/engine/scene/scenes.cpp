@@ -15,6 +15,7 @@ namespace {
 
 /// A count of frames rather than a time budget, so that a load takes the same frames on every machine.
 constexpr std::size_t FramesToPrepare = 12;
+constexpr std::size_t LowPriorityStretch = 4;
 
 struct Recipe {
     Scenes::Job build;
@@ -35,6 +36,7 @@ struct SceneState {
     std::optional<PendingLoad> pending;
     std::string current;
     bool hasStarted = false;
+    Scenes::LoadingPriority priority = Scenes::LoadingPriority::High;
 };
 
 SceneState& State() {
@@ -52,7 +54,9 @@ std::shared_ptr<const SceneLoad> BeginLoad(std::string_view name, bool isAsync) 
     load.name = name;
     load.isAsync = isAsync;
     if (recipe->second.prepare) load.jobs = recipe->second.prepare();
-    load.jobsPerFrame = isAsync ? (load.jobs.size() + FramesToPrepare - 1) / FramesToPrepare : load.jobs.size();
+    const std::size_t frames =
+        FramesToPrepare * (State().priority == Scenes::LoadingPriority::Low ? LowPriorityStretch : 1);
+    load.jobsPerFrame = isAsync ? (load.jobs.size() + frames - 1) / frames : load.jobs.size();
     return load.status;
 }
 
@@ -68,6 +72,10 @@ void Scenes::Load(std::string_view name) {
 
 std::shared_ptr<const SceneLoad> Scenes::LoadAsync(std::string_view name) {
     return BeginLoad(name, true);
+}
+
+void Scenes::SetBackgroundLoadingPriority(LoadingPriority priority) {
+    State().priority = priority;
 }
 
 const std::string& Scenes::CurrentName() {

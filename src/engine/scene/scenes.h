@@ -20,6 +20,9 @@ class Scenes {
 public:
     using Job = std::function<void()>;
 
+    /// At low priority a background load prepares less each frame, over up to four times as many frames.
+    enum class LoadingPriority { Low, High };
+
     /// `build` makes the scene's objects; their components are then created in the order they were added.
     /// `prepare` lists slow work to do before that, such as building meshes. LoadAsync spreads it over frames.
     static void Register(std::string name, Job build, std::function<std::vector<Job>()> prepare = {});
@@ -27,6 +30,8 @@ public:
     /// Replaces the scene at the end of the frame. An unknown name logs an error and changes nothing.
     static void Load(std::string_view name);
     static std::shared_ptr<const SceneLoad> LoadAsync(std::string_view name);
+    /// For the loads started after it. High until set.
+    static void SetBackgroundLoadingPriority(LoadingPriority priority);
 
     static const std::string& CurrentName();
 

@@ -49,20 +49,33 @@ void LoadGame::FetchDataAsync() {
     RemoteConfig::Fetch(FetchComplete);
 }
 
-void LoadGame::FetchComplete(RemoteConfig::FetchStatus status) {
-    if (status != RemoteConfig::FetchStatus::Success) {
+void LoadGame::FetchComplete(RemoteConfig::FetchStatus outcome) {
+    using enum RemoteConfig::FetchStatus;
+    if (outcome == Success) {
+        Log::Debug("Fetch completed successfully!");
+        GameData::hasDownloadedRemoteConfig = true;
+    } else {
         Log::Info("Fetch encountered an error.");
-        return;
     }
-    Log::Debug("Fetch completed successfully!");
-    GameData::hasDownloadedRemoteConfig = true;
-    RemoteConfig::Activate();
-    Log::Debug("Remote data loaded and ready (last fetch time {}).", RemoteConfig::LastFetchTime().ToText());
+
+    // A later fetch may have started since this one ended.
+    switch (RemoteConfig::LastFetchStatus()) {
+    case Pending: Log::Debug("Latest Fetch call still pending."); break;
+    case Failure: Log::Debug("Fetch failed for unknown reason"); break;
+    case Success:
+        RemoteConfig::Activate();
+        Log::Debug("Remote data loaded and ready (last fetch time {}).", RemoteConfig::LastFetchTime().ToText());
+        break;
+    case None: break;
+    }
 }
 
 Routine LoadGame::Load() {
     co_await Seconds(SecondsBeforeLoading);
+    Scenes::SetBackgroundLoadingPriority(Scenes::LoadingPriority::High);
     m_load = Scenes::LoadAsync("main");
+    const Until loaded{[load = m_load] { return load->isDone; }};
+    co_await loaded;
 }
 
 void LoadGame::OnHideGame(bool isGameShown) {

@@ -14,6 +14,8 @@ public:
     /// Hands the remote configuration the game's built-in tuning.
     static void SetRemoteDefaults();
 
+    /// For a social network's start-up, which nothing here registers.
+    static void InitCallback() {}
     /// Stops game time while the game is hidden.
     static void OnHideGame(bool isGameShown);
 

@@ -5,6 +5,7 @@
 #include "engine/ui/graphic.h"
 #include "game/foundation/drawing_settings.h"
 #include "game/foundation/qv_utility.h"
+#include "game/ui/widgets/button_event_handler.h"
 
 namespace tobbin {
 namespace {
@@ -18,6 +19,7 @@ constexpr float BarSeconds = 6;
 
 void LoadWebGame::Start() {
     ShowSpinners(false);
+    if (PortalButton) PortalButton->onTouchUpInside.Add(*this, &LoadWebGame::OnPortalClick);
     loadingBar->SetFillAmount(0);
     FitBackground();
     Screen::TargetFrameRate = 60;
@@ -36,7 +38,10 @@ Routine LoadWebGame::Load() {
     co_await Seconds(PopInSeconds);
     co_await FillLoadingBar(BarSeconds);
     ShowSpinners(true);
-    Scenes::LoadAsync("Demo");
+    Scenes::SetBackgroundLoadingPriority(Scenes::LoadingPriority::Low);
+    const std::shared_ptr<const SceneLoad> load = Scenes::LoadAsync("Demo");
+    const Until loaded{[load] { return load->progress >= 1; }};
+    co_await loaded;
 }
 
 Routine LoadWebGame::FillLoadingBar(float barLoadingTime) {

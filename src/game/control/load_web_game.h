@@ -4,6 +4,8 @@
 
 namespace tobbin {
 
+class ButtonEventHandler;
+
 /// The loading screen of a browser build: it fills a bar, then loads scene "Demo" while two spinners turn.
 class LoadWebGame : public Component {
 public:
@@ -12,6 +14,9 @@ public:
 
     Ref<Object> backgroundTexture, LoaderParent, loadingLabel, loadingRotationSpriteOne, loadingRotationSpriteTwo;
     Ref<ui::Image> loadingBar;
+    Ref<ButtonEventHandler> PortalButton; ///< The host portal's button, which does nothing yet.
+
+    void OnPortalClick(ButtonEventHandler& /*button*/) {}
 
 protected:
     void Start() override;
@@ -24,6 +29,13 @@ private:
 
 /// The object that a browser's host page looks for by name.
 class SendToFlashScript : public Component {
+public:
+    // The host page has nothing to answer to yet.
+    void SetResponder(Ref<Object> /*responder*/) {}
+    void OpenPortal() {}
+
+    Ref<Object> responder; ///< Not read.
+
 protected:
     void Start() override { Self().SetName("SendToFlashScript"); }
 };
