@@ -226,6 +226,7 @@ public:
     Ref<TobbinRunEnvironment> environment;
     ObstaclePackPtr Obstacles;
     int transitionsSinceLastTheme = 0;
+    bool updateNeeded = false; ///< The player has run far enough for the chain to go back to the origin.
     float timeSincePowerupSpawned = 0;
     bool SpawnedDailyLetter = false; ///< One is on the track.
     bool SpawnedChestCard = false;

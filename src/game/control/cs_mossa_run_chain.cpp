@@ -194,7 +194,8 @@ Routine csMossaRun::ClearUninitilized(bool force) {
 }
 
 void csMossaRun::ResetBackToOrigin() {
-    if (m_GamePlayer->Position.z <= OriginShiftDistance || !GameData::PlayerCurrentCell) return;
+    if (m_GamePlayer->Position.z > OriginShiftDistance) updateNeeded = true;
+    if (!updateNeeded || !GameData::PlayerCurrentCell) return;
 
     const Vec3 before = GameData::PlayerCurrentCell->CellPosition;
     Vec3 position(0);
@@ -203,6 +204,7 @@ void csMossaRun::ResetBackToOrigin() {
         position.z += GameConstants::CellSpacing;
     }
     m_GamePlayer->ShiftWithWorld(GameData::PlayerCurrentCell->CellPosition - before);
+    updateNeeded = false;
 }
 
 void csMossaRun::StopObstacleSounds() {
