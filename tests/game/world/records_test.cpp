@@ -81,6 +81,24 @@ TEST_F(Records, ASegmentWithABadThemeKeepsItsSpeedsAndTiles) {
     EXPECT_THAT(log.lines, ElementsAre(testing::StartsWith("Exception on le parsing: ")));
 }
 
+TEST_F(Records, AMalformedSegmentFlagEndsTheGuardedRead) {
+    const LogLines log;
+    const auto flagged = RESegmentData::CreateFromJSONNode(JsonNode::Parse(R"({"Name":"S","ShouldTest":"maybe",
+        "theme":"Park","location":"Park"})"));
+    EXPECT_FALSE(flagged.ShouldTest);
+    EXPECT_EQ(flagged.CellTheme, enCellTheme::City);
+    EXPECT_EQ(flagged.SegmentLocation, SegmentSpawnLoc::Anywhere);
+
+    const auto developed = RESegmentData::CreateFromJSONNode(
+        JsonNode::Parse(R"({"Name":"S","theme":"Park","location":"Park","EditorDev":"yes"})"));
+    EXPECT_EQ(developed.CellTheme, enCellTheme::Park);
+    EXPECT_FALSE(developed.IsEditorDevVersion);
+    EXPECT_EQ(log.lines.size(), 2u);
+
+    const auto unflagged = RESegmentData::CreateFromJSONNode(JsonNode::Parse(R"({"theme":"Park","location":"Park"})"));
+    EXPECT_EQ(unflagged.SegmentLocation, SegmentSpawnLoc::Park) << "Absent flags are false";
+}
+
 TEST_F(Records, AnArcTellsItsViewsOfRealChangesOnly) {
     struct View : RECoinCurveListener {
         void RebuildPreviews() override { heard += "rebuild "; }

@@ -13,11 +13,11 @@ RESegmentData RESegmentData::CreateFromJSONNode(const JsonNode& node, std::strin
     segment.Name = name.empty() ? fields.Text("Name") : name;
     try {
         segment.MaxPolyCount = SafeParse(node, "MaxPolyCount", 0);
-        segment.ShouldTest = SafeParse(node, "ShouldTest", false);
+        segment.ShouldTest = fields.Flag("ShouldTest", false);
         if (segment.ShouldTest) Log::Info("Should test: {}", segment.Name);
         segment.CellTheme = fields.Name<enCellTheme>("theme");
         segment.SegmentLocation = fields.Name<SegmentSpawnLoc>("location");
-        segment.IsEditorDevVersion = SafeParse(node, "EditorDev", false);
+        segment.IsEditorDevVersion = fields.Flag("EditorDev", false);
     } catch (const TrackFormatError& error) {
         Log::Warning("Exception on le parsing: {}", error.what());
     }
