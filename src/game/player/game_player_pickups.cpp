@@ -88,7 +88,8 @@ void GamePlayer::CollectCoin(Coin& coin) {
 }
 
 void GamePlayer::UpdateCoinRings(Vec3 position) {
-    for (const CellPtr& cell : CellsAroundPlayer()) {
+    const CellPtr& current = GameData::PlayerCurrentCell;
+    for (const CellPtr& cell : {current, current->Previous(), current->GetNextCell()}) {
         if (!cell) continue;
         for (const auto& ring : cell->m_CoinCircles) {
             if (!ring->active || ring->collected || !IsWithin(position, ring->GetRingPos(), RingReach)) continue;

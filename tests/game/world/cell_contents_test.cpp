@@ -133,6 +133,8 @@ TEST_F(CellContents, AMissedCoinIsGoneBeforeItReachesTheCameraAndWholeWhenReused
 
     coin->Activate({0, 1, 1000}, nullptr, 0);
     EXPECT_EQ(coin->Self().LocalScale(), Vec3(1));
+    coin->IterativeUpdate(0);
+    EXPECT_FALSE(coin->Self().Rotation() == Quat(1, 0, 0, 0)) << "A reused coin spins on from where it was";
 }
 
 TEST_F(CellContents, ObstaclesRunThroughTheirNodesByWrapMode) {

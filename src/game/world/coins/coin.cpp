@@ -22,7 +22,6 @@ void Coin::Activate(Vec3 position, Ref<Object> parent, float offsetNumber) {
     Magnetised = false;
     parentObject = parent;
     m_offsetFromParent = position;
-    m_spin = 0;
     m_rotationOffset = AngleAxis(TurnBetweenCoins * offsetNumber, Axis::Up);
     UpdatePosition(parent ? parent->Position() + position : position);
     Self().SetLocalScale(1);

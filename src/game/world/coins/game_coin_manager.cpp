@@ -4,6 +4,8 @@
 #include "game/world/cells/st_cell.h"
 #include "game/world/coins/substeps.h"
 
+#include <ranges>
+
 namespace tobbin {
 
 void GameCoinManager::RecycleCoin(Ref<Coin> coin, CoinDestroyReason reason) {
@@ -55,8 +57,8 @@ void GameCoinManager::IterativeUpdate(float dT) {
     const Quat rotation = AngleAxis(m_spin, Axis::Up);
     for (const CellPtr& cell : {current->Previous(), current}) {
         if (!cell) continue;
-        for (const Ref<Coin>& coin : cell->m_Coins) coin->UpdateCoin(rotation);
-        for (const Ref<Coin>& coin : cell->m_FlyingCoins) coin->UpdateCoin(rotation);
+        for (const Ref<Coin>& coin : cell->m_Coins | std::views::reverse) coin->UpdateCoin(rotation);
+        for (const Ref<Coin>& coin : cell->m_FlyingCoins | std::views::reverse) coin->UpdateCoin(rotation);
     }
 }
 
