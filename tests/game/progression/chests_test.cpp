@@ -1,3 +1,5 @@
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
 #include "game/progression/chests/chest_draw.h"
 #include "game/progression/chests/chest_manager.h"
 #include "support/game_test.h"
@@ -41,6 +43,18 @@ TEST_F(ChestQueue, EveryChangeIsStoredByWhichChestItIsAndAFifthIsDropped) {
     Play("expect int thirdChest 3\nexpect int fourthChest 4");
     Chests().RemoveFirstChest();
     Play("expect int firstChest 2\nexpect int thirdChest 4\nexpect int fourthChest 0");
+}
+
+TEST_F(ChestQueue, StoredChestsAreQueuedAgainAndEachEarnedOneTwinkles) {
+    std::vector<std::string> sounds;
+    Audio::SetRecorder([&](const AudioClip& clip, const AudioSource&) { sounds.push_back(clip.name); });
+    BootAsReturningPlayer("set int firstChest 2\nset int secondChest 1\nset int thirdChest 4\nset int fourthChest 3");
+    Audio::SetRecorder({});
+
+    EXPECT_THAT(Chests().curChests, testing::ElementsAre(Chests().StandardChest, Chests().FreeChest,
+                                                         Chests().TutorialChest, Chests().PremiumChest));
+    EXPECT_EQ(std::ranges::count(sounds, "star"), 2) << testing::PrintToString(sounds);
+    Play("expect int firstChest 2\nexpect int fourthChest 3");
 }
 
 TEST_F(ChestQueue, ATimerThatWasRunningGoesOnWithoutTheScreenBeingOpened) {

@@ -89,11 +89,15 @@ int ChestManager::CodeOf(Ref<Chest> chest) const {
 }
 
 void ChestManager::AddChest(int code) {
-    if (std::ssize(curChests) >= MaxChests) return;
+    if (QueueChest(code)) SaveChests();
+}
+
+bool ChestManager::QueueChest(int code) {
+    if (std::ssize(curChests) >= MaxChests) return false;
     if (const Ref<Chest> chest = ChestOfCode(code)) curChests.push_back(chest);
     if (code == StandardCode || code == TutorialCode) GameAudioController::PlayStar();
     QueueChanged();
-    SaveChests();
+    return true;
 }
 
 void ChestManager::RemoveFirstChest() {
@@ -178,7 +182,7 @@ void ChestManager::CheckFreeChestBlock() {
 void ChestManager::LoadChests() {
     curChests.clear();
     for (const std::string_view key : SlotKeys) {
-        if (const Ref<Chest> chest = ChestOfCode(Settings::GetInt(key))) curChests.push_back(chest);
+        if (const int code = Settings::GetInt(key); code != 0) QueueChest(code);
     }
     thisEndTime = LoadDate("end");
     nextFreeChestEndTime = LoadDate("freeEnd");

@@ -69,6 +69,8 @@ private:
     Ref<Chest> ChestOfCode(int code) const;
     int CodeOf(Ref<Chest> chest) const;
     void CheckFreeChestBlock();
+    /// AddChest without the save: an earned chest twinkles, and the screen is told. False when the queue is full.
+    bool QueueChest(int code);
     void QueueChanged();
 };
 
