@@ -1,6 +1,7 @@
 #include "game/control/cs_mossa_run.h"
 #include "game/foundation/player_data.h"
 #include "game/progression/daily/daily_task_manager.h"
+#include "game/progression/missions/mission.h"
 #include "platform/settings.h"
 #include "support/game_test.h"
 #include "support/log_lines.h"
@@ -112,6 +113,9 @@ TEST_F(WordHunt, ABracketedCalendarIsReadAndABadItemGivesNothing) {
     EXPECT_EQ(days[4]->rewards.at(0).CharacterID, 16);
     EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("2x0")));
     EXPECT_EQ(Hunt().TotalDaysPlayed, 1);
+    EXPECT_EQ(Hunt().GetCurrentDayIntoStreak(), 1) << "a calendar too short for the days played starts again";
+    Mission::SaveAll();
+    Play("expect int TotalDaysPlayed 1\nexpect int DaysComplete 1");
     EXPECT_EQ(Hunt().GetCurrentLetterIndex(), 0);
 }
 

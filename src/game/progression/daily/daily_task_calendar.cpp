@@ -37,16 +37,13 @@ std::vector<DailyReward> ParseReward(std::string_view item) {
 
 } // namespace
 
-int DailyTaskManager::StoredCalendarDay() {
-    const int day = Settings::GetInt("TotalDaysPlayed", 1);
-    if (day >= 1 && day <= std::ssize(CalendarItems())) return day;
-    Settings::SetInt("TotalDaysPlayed", 1);
-    return 1;
+void DailyTaskManager::RestartCalendar() {
+    TotalDaysPlayed = DaysSinceStarting = 1;
 }
 
 void DailyTaskManager::TurnCalendarPage() {
-    const int yesterday = StoredCalendarDay();
-    TotalDaysPlayed = yesterday < std::ssize(CalendarItems()) ? yesterday + 1 : 1;
+    TotalDaysPlayed = std::max(Settings::GetInt("TotalDaysPlayed", 1), 0) + 1;
+    if (TotalDaysPlayed > std::ssize(CalendarItems())) RestartCalendar();
     Settings::SetInt("TotalDaysPlayed", TotalDaysPlayed);
     for (const Ref<RewardDay>& tile : DaysOnMainPage) tile->Refresh();
     for (const Ref<RewardDay>& tile : DaysOnPopup) tile->Refresh();
@@ -54,6 +51,11 @@ void DailyTaskManager::TurnCalendarPage() {
 
 void DailyTaskManager::SetUpWordHuntDays() {
     const std::vector<std::string> items = CalendarItems();
+    // The calendar has been made shorter than the days already played.
+    if (std::ssize(items) < TotalDaysPlayed) {
+        RestartCalendar();
+        Settings::SetInt("TotalDaysPlayed", TotalDaysPlayed);
+    }
     for (int day = 1; day <= std::ssize(items); ++day) {
         const std::vector<DailyReward> rewards = ParseReward(items[day - 1]);
         const auto addTile = [&](std::vector<Ref<RewardDay>>& tiles, Ref<Object> parent, Ref<RewardDay> bigDay) {

@@ -88,7 +88,7 @@ void DailyTaskManager::Load() {
     NotificationsTimeHolder = TimeOfLastCheck = LoadDate("TimeOfLastCheck");
     DateOfStartingTaskStreak = LoadDate("StartingDate");
     CurrentDay = std::clamp(Settings::GetInt("CurrentDay"), 0, LongestStreak);
-    TotalDaysPlayed = StoredCalendarDay();
+    TotalDaysPlayed = std::max(Settings::GetInt("TotalDaysPlayed", 1), 1);
 
     m_CurrentWord = Settings::GetString("CurrentWord");
     if (!std::ranges::all_of(m_CurrentWord, [](char c) { return c >= 'a' && c <= 'z'; })) m_CurrentWord.clear();

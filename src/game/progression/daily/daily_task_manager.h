@@ -96,8 +96,9 @@ private:
     void PayReturningGift();
     void DrawWord();
     void StartNewDay(DateTime now);
-    static int StoredCalendarDay();
     void TurnCalendarPage();
+    /// Back to the calendar's first day, with the streak's count of days.
+    void RestartCalendar();
     void ResetStreak(std::string_view reason);
     void CompleteWord();
     bool IsWordDone() const;
