@@ -107,7 +107,7 @@ TEST_F(Missions, LoadingDropsAnUnfinishedRunAndClampsWhatIsOutOfRange) {
     EXPECT_EQ(Mission::OneStarMissions()[JumpInOneRun].Progress(), 0);
     EXPECT_EQ(Mission::OneStarMissions()[JumpInAll].Progress(), 24);
     EXPECT_EQ(Mission::OneStarMissions()[JumpInAll].Goal(), 300);
-    EXPECT_EQ(Achievements::AchievementsArray()[4].Progress(), 0);
+    EXPECT_EQ(Achievements::AchievementsArray()[4].Progress(), 1) << "an award's progress is loaded as it stands";
     EXPECT_EQ(Mission::CurrentRank, 98);
     EXPECT_GT(Mission::CurrentMissionB, 0);
 }

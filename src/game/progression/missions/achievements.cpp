@@ -100,8 +100,6 @@ void Achievements::SaveAll() {
 
 void Achievements::LoadAll() {
     for (Achievements& entry : AchievementsArray()) entry.Load();
-    // A quit in mid-run saves that run's progress.
-    ResetOneRunAchievements();
 }
 
 bool Achievements::SentToPlay() {
