@@ -108,10 +108,10 @@ int CharacterData::GetPriceForType(int id) {
 }
 
 int CharacterData::GetCharacterCost(int id) {
-    const int place = id - FirstRemotelyPricedId;
-    if (place < 0 || place >= RemotePriceCount) return 0;
     const std::vector<std::string> prices = RemotePrices();
     for (const std::string& text : prices) Log::Debug("BQ_Character Price = {}", text);
+    const int place = id - FirstRemotelyPricedId;
+    if (place < 0 || place >= RemotePriceCount) return 0;
     const std::optional<int> price = prices.empty() ? std::nullopt : ParseInt(prices[place]);
     if (!price) return 0;
 

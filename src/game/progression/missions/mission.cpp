@@ -101,7 +101,13 @@ void Mission::UpdateCurrentMissionSet() {
 }
 
 void Mission::UpdateIndividualMission(int position) {
-    if (position >= 0 && position < SlotCount) CheckComplete(position);
+    if (position < 0 || position >= SlotCount) return;
+    // Slots B and C are settled as stored, an empty one standing for its first mission.
+    if (position > 0) {
+        const int stored = PlayerData::GetIntSecure(Slots[position].key);
+        Slots[position].index = stored == 0 ? position : stored;
+    }
+    CheckComplete(position);
 }
 
 void Mission::CheckComplete(int slot) {
