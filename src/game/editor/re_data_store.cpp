@@ -47,6 +47,7 @@ bool REDataStore::HasBackend() {
 }
 
 void REDataStore::Add(std::string name, std::string data, bool isTile) {
+    Log::Debug("Add {} {} {}", name, data, isTile);
     if (HasBackend()) GetRunner().StartRoutine(AsyncAdd(std::move(name), std::move(data), isTile));
 }
 
@@ -59,6 +60,7 @@ void REDataStore::Delete(std::string name, bool isTile) {
 }
 
 void REDataStore::Load() {
+    Log::Debug("Load");
     if (HasBackend()) GetRunner().StartRoutine(AsyncLoad());
 }
 
@@ -73,8 +75,10 @@ REDataStore::AsyncRunner& REDataStore::GetRunner() {
 }
 
 Routine REDataStore::AsyncAdd(std::string name, std::string data, bool isTile) {
+    Log::Debug("ADD TIME");
     QVPHPRequest request = MakeRequest("level/add", {{"n", name}, {"d", data}, {"t", KindFlag(isTile)}});
     co_await request.PerformRequest(UsingPOST);
+    if (request.JSONData) Log::Debug("DATA THINGY {}", request.JSONData.ToJson());
     if (Succeeded(request, "store " + name))
         Log::Info("Successfully updated {}: {}", isTile ? "tile" : "segment", name);
 }
@@ -102,6 +106,7 @@ Routine REDataStore::AsyncDelete(std::string name, bool isTile) const {
 }
 
 Routine REDataStore::AsyncLoad() const {
+    Log::Debug("_Async_Load");
     IsDownloadingNewData = true;
     QVPHPRequest request = MakeRequest("level/loadAll");
     co_await request.PerformRequest(UsingPOST);
