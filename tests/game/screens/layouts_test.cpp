@@ -8,6 +8,7 @@
 #include "game/online/rating/rate_me_menu.h"
 #include "game/progression/houses/tobbin_run_houses.h"
 #include "game/progression/houses/upgrade_go.h"
+#include "game/screens/characters/menu_character_select.h"
 #include "game/screens/houses/house_holder_ui.h"
 #include "game/screens/houses/upgrade_menu.h"
 #include "game/screens/missions/menu_missions.h"
@@ -86,6 +87,17 @@ TEST_P(Layouts, TheLitTabOfTheMissionsScreenNamesTheScreen) {
         const std::string& caption = Descendant(tab->Self(), "Caption").Get<ui::Text>()->GetText();
         EXPECT_EQ(caption == title, !tab->IsInteractable()) << caption;
     }
+}
+
+TEST_P(Layouts, ThePodiumStaysOnTheScreenWhileThePowerPanelIsOpen) {
+    BootInShape();
+    Play("tap Characters\nwait 1\ntap showStats\nwait 1");
+    const MenuCharacterSelect& screen = *NMenuManager::Manager->GetCharacterSelect();
+    ASSERT_TRUE(screen.powerPanel->IsActiveInHierarchy());
+    const Rect podium = RectOf(Descendant(*screen.CharactersBackground, "Base"));
+    const Rect canvas = RectOf(screen.CharactersBackground->GetInParents<ui::Canvas>()->Self());
+    EXPECT_GE(podium.Min().x, canvas.Min().x);
+    EXPECT_GE(podium.width, 250) << "the character still fills most of the stage";
 }
 
 /// The highest pixel row, from the bottom, that the tops of the model's meshes reach on screen.

@@ -19,18 +19,21 @@ constexpr float StripHeight = 132, StripWidth = 3 * AdvancedScrollView::ItemSpac
 constexpr float StageBottom = StripHeight + EquipHeight + 20;
 constexpr Vec2 SlotSize{122, 122};
 
-/// Scales its object so that what stands on it fills the height of the parent, whatever the window's shape.
-class FillsHeight : public Component {
+/// Scales its object so that what stands on it fills the height of the parent, whatever the window's shape, and so
+/// that the podium stays on the screen while the parent stands up to `sideShift` to one side.
+class FitsStage : public Component {
 public:
-    static constexpr float DrawnHeight = 480, LargestScale = 1.3f;
+    static constexpr float DrawnHeight = 480, DrawnWidth = 300, LargestScale = 1.3f, EdgeMargin = 8;
+    float sideShift = 0;
 
 protected:
     void OnEnable() override { LateUpdate(); }
     void LateUpdate() override {
-        const float room = ui::RectOf(*Self().Parent()).Size().y;
-        const float scale = std::min(room / DrawnHeight, LargestScale);
+        const Vec2 room = ui::RectOf(*Self().Parent()).Size();
+        const float across = (room.x - 2 * (sideShift + EdgeMargin)) / DrawnWidth;
+        const float scale = std::min({room.y / DrawnHeight, across, LargestScale});
         Self().SetLocalScale(scale);
-        ui::RectOf(*this).SetAnchoredPosition({0, (room - scale * DrawnHeight) / 2});
+        ui::RectOf(*this).SetAnchoredPosition({0, (room.y - scale * DrawnHeight) / 2});
     }
 };
 
@@ -52,11 +55,13 @@ protected:
     }
 };
 
-/// A podium in a glow. It returns the place where a model stands.
-Widget AddPodium(Widget area) {
-    const Widget scene = AddGroup(area, "Scene", {}).At(Anchor::Bottom).Add<FillsHeight>();
+/// A podium in a glow, which stays on the screen while its area stands up to `sideShift` aside. It returns the place
+/// where a model stands.
+Widget AddPodium(Widget area, float sideShift = 0) {
+    const Widget scene = AddGroup(area, "Scene", {}).At(Anchor::Bottom);
+    scene.Add<FitsStage>().sideShift = sideShift;
     AddRays(scene, 520, Color::White.WithAlpha(0.5f)).At(0, 230);
-    AddShape(scene, "Base", DiscSprite(), {300, 76}, paint::Ink).At(0, 38);
+    AddShape(scene, "Base", DiscSprite(), {FitsStage::DrawnWidth, 76}, paint::Ink).At(0, 38);
     AddShape(scene, "Top", DiscSprite(), {286, 62}, paint::Cream).At(0, 42);
     return AddModelStand(scene, "Stand", 255).At(0, 42);
 }
@@ -171,7 +176,7 @@ void AddCharactersPage(Menu& screen, const Page& page) {
     const Widget stage = AddGroup(tabPage, "Stage").Fill(0, 0, 0, StageBottom).Add<ReachesScreenSides>();
     const Widget character = AddGroup(stage, "Character");
     screen.characterRT = character;
-    screen.CharacterStage = AddPodium(character);
+    screen.CharacterStage = AddPodium(character, Menu::StatsShift);
     screen.MultiplierText =
         AddLabel(character, "MultiplierText", "", font::Caption.Colored(paint::Gold), 320).At(Anchor::Bottom, 0, -8);
     AddOutfitToggles(screen, stage);

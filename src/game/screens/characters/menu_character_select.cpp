@@ -18,9 +18,6 @@
 namespace tobbin {
 namespace {
 
-/// In canvas units. The character makes way by half of it.
-constexpr float PowerPanelWidth = 264;
-
 void JumpTo(AdvancedScrollView& list, int index) {
     list.SelectCharacter(index);
     list.dragging = false;
@@ -146,7 +143,7 @@ void MenuCharacterSelect::GemButtonOnClick() {
 void MenuCharacterSelect::ToggleStats() {
     statsShowing = !statsShowing;
     powerPanel->SetActive(statsShowing);
-    const float shift = statsShowing ? PowerPanelWidth / 2 : 0;
+    const float shift = statsShowing ? StatsShift : 0;
     SetRight(*characterRT, shift);
     SetLeft(*characterRT, shift);
 

@@ -54,6 +54,9 @@ public:
 
     static inline Ref<MenuCharacterSelect> Instance;
 
+    /// In canvas units. The character makes way for the open power-up panel by half of it.
+    static constexpr float PowerPanelWidth = 264, StatsShift = PowerPanelWidth / 2;
+
     /// The list runs 16 down to 12, then 0 up to 11.
     static int ListPositionOf(int characterId);
     static int CharacterAt(int listPosition);
