@@ -6,6 +6,8 @@
 #include "engine/resources/resources.h"
 #include "game/foundation/audio/audio_manager.h"
 #include "game/foundation/audio/game_audio_controller.h"
+#include "game/player/run_test.h"
+#include "game/world/coins/game_coin_manager.h"
 #include "support/game_test.h"
 
 #include <map>
@@ -212,6 +214,54 @@ TEST_F(SoundTest, AMinuteOfPlayPeaksJustUnderFullScaleAndTheEffectsStandAboveThe
     EXPECT_LT(peak, FullScale * 0.98);
     EXPECT_GT(peak, FullScale * 0.7);
     EXPECT_GT(std::ranges::count_if(run, [&](double tenth) { return tenth > musicAlone * 1.25; }), 30);
+}
+
+/// The moments of a run when the most sounds meet, heard through the loopback device over the music.
+class BusyMoments : public RunTest {
+protected:
+    /// Gives the highest sample of so many frames of the run.
+    int PeakOver(int frames) {
+        int highest = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            Frame();
+            highest = std::max(highest, Peak(Audio::RenderLoopback(Audio::LoopbackRate / 60)));
+        }
+        return highest;
+    }
+};
+
+TEST_F(BusyMoments, AMagnetPullingInARowOfCoinsDoesNotClip) {
+    ASSERT_TRUE(Audio::OpenLoopback());
+    int heard = PeakOver(60);
+    PickUp({PowerUpType::Magnet});
+    // Three lanes of coins close together, so that the magnet brings one in almost every frame, from the moment the
+    // pickup's own sounds start.
+    for (int row = 0; row < 40; ++row) {
+        for (const float x : {-2.f, 0.f, 2.f}) {
+            Claim()->m_Coins.push_back(
+                GameCoinManager::GetInstance()->SpawnCoin(Feet() + Vec3(x, 0.6f, 4 + static_cast<float>(row))));
+        }
+    }
+    const int coinsBefore = GameData::CoinsCollectedOnRun;
+    heard = std::max(heard, PeakOver(240));
+    EXPECT_GT(GameData::CoinsCollectedOnRun - coinsBefore, 60);
+    EXPECT_LT(heard, FullScale * 0.98);
+}
+
+TEST_F(BusyMoments, AnyHitWithAnySkiddingLandingDoesNotClip) {
+    ASSERT_TRUE(Audio::OpenLoopback());
+    const GameSoundSlots& slots = *GameAudioController::Instance;
+    int loudest = 0;
+    for (const auto* hits : {&slots.DefaultHits, &slots.BusHits, &slots.WoodHits, &slots.SignHits}) {
+        for (const AudioClipPtr& hit : *hits) {
+            for (const AudioClipPtr& skid : slots.SkidLands) {
+                AudioManager::Manager->PlaySound(hit);
+                AudioManager::Manager->PlaySound(skid);
+                loudest = std::max(loudest, PeakOver(45));
+            }
+        }
+    }
+    EXPECT_LT(loudest, FullScale * 0.98);
 }
 
 } // namespace

@@ -6,10 +6,10 @@
 namespace tobbin {
 namespace {
 
-AudioClipPtr Tone(float seconds) {
+AudioClipPtr Tone(float seconds, float amplitude = 8000) {
     std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * Audio::LoopbackRate));
     for (float phase = 0; std::int16_t & sample : samples)
-        sample = static_cast<std::int16_t>(8000 * std::sin(phase += 0.0625f));
+        sample = static_cast<std::int16_t>(amplitude * std::sin(phase += 0.0625f));
     return MakeAudioClip("tone", std::move(samples));
 }
 
@@ -110,6 +110,29 @@ TEST_F(Mix, ChannelsAreFreedForLaterSounds) {
     Level();
     source.PlayOneShot(Tone(1));
     EXPECT_GT(Level(), 3000);
+}
+
+TEST_F(Mix, SoundsThatWouldClipTogetherAreBroughtJustUnderFullScaleAndTheMixComesBackAfterThem) {
+    constexpr double FullScale = 32767;
+    ASSERT_TRUE(Audio::OpenLoopback());
+    auto& source = Spawn<AudioSource>();
+    source.SetClip(Tone(10));
+    source.Play();
+    const double alone = Level();
+
+    // Three copies in step, each well over a third of full scale in each speaker.
+    const AudioClipPtr loud = Tone(0.5f, 30000);
+    for (int copy = 0; copy < 3; ++copy) source.PlayOneShot(loud);
+    int highest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        highest = std::max(highest, +std::ranges::max(Audio::RenderLoopback(Audio::LoopbackRate / 60)));
+    }
+    EXPECT_LT(highest, FullScale * 0.92);
+    EXPECT_GT(highest, FullScale * 0.8);
+
+    Step(60);
+    EXPECT_NEAR(Level(), alone, alone / 20);
 }
 
 TEST(Wav, IsReadPastOtherChunksAndRefusedWhenCutShort) {

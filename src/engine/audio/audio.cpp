@@ -4,6 +4,9 @@
 #include "engine/audio/mixer.h"
 #include "platform/log.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tobbin {
 
 namespace {
@@ -13,7 +16,14 @@ struct AudioState {
     std::vector<AudioSource*> sounding; ///< The sources that have a voice under way.
     std::function<void(const AudioClip&, const AudioSource&)> recorder;
     bool suspended = false;
+    float busGain = 1; ///< What every voice is brought down by, so that the mix does not clip.
 };
+
+/// Of full scale: the highest the mix may reach, leaving room for the device's resampling.
+constexpr float Ceiling = 0.89f;
+
+/// Once a loud moment has passed, the mix comes back up by at most this factor a second (12 dB).
+constexpr float RecoveryPerSecond = 4;
 
 AudioState& State() {
     static AudioState state;
@@ -41,7 +51,13 @@ std::vector<std::int16_t> Audio::RenderLoopback(int frames) {
 
 void Audio::Advance(float realSeconds) {
     AudioState& state = State();
-    for (AudioSource* source : state.sounding) source->Advance(realSeconds, state.suspended);
+    // The clips are known in advance, so the mix is brought down just before a moment when they would meet above
+    // the ceiling, and eased back up after it.
+    float coming = 0;
+    for (const AudioSource* source : state.sounding) coming += source->ComingPeak(realSeconds, state.suspended);
+    const float needed = coming > Ceiling ? Ceiling / coming : 1;
+    state.busGain = std::min(needed, state.busGain * std::pow(RecoveryPerSecond, realSeconds));
+    for (AudioSource* source : state.sounding) source->Advance(realSeconds, state.suspended, state.busGain);
     std::erase_if(state.sounding, [](const AudioSource* source) { return !source->HasVoices(); });
 }
 

@@ -3,6 +3,8 @@
 #include "platform/assets.h"
 #include "platform/log.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace tobbin {
@@ -29,8 +31,31 @@ std::string_view FindChunk(std::string_view wav, std::string_view kind) {
 
 } // namespace
 
+float AudioClip::PeakBetween(float from, float to) const {
+    const auto block = [&](float seconds) {
+        return static_cast<std::ptrdiff_t>(std::floor(seconds * static_cast<float>(sampleRate) / PeakBlock));
+    };
+    const std::ptrdiff_t first = std::max<std::ptrdiff_t>(0, block(from));
+    const std::ptrdiff_t last = std::min(std::ssize(blockPeaks) - 1, block(to));
+    float peak = 0;
+    for (std::ptrdiff_t at = first; at <= last; ++at) peak = std::max(peak, blockPeaks[static_cast<std::size_t>(at)]);
+    return peak;
+}
+
 AudioClipPtr MakeAudioClip(std::string name, std::vector<std::int16_t> samples, int sampleRate, int channels) {
-    return std::make_shared<const AudioClip>(AudioClip{std::move(name), std::move(samples), sampleRate, channels});
+    constexpr float FullScale = 32768;
+    const std::size_t blockSize = static_cast<std::size_t>(AudioClip::PeakBlock * channels);
+    std::vector<float> blockPeaks;
+    blockPeaks.reserve(samples.size() / blockSize + 1);
+    for (std::size_t start = 0; start < samples.size(); start += blockSize) {
+        int highest = 0;
+        for (std::size_t at = start; at < std::min(samples.size(), start + blockSize); ++at) {
+            highest = std::max(highest, std::abs(static_cast<int>(samples[at])));
+        }
+        blockPeaks.push_back(static_cast<float>(highest) / FullScale);
+    }
+    return std::make_shared<const AudioClip>(
+        AudioClip{std::move(name), std::move(samples), sampleRate, channels, std::move(blockPeaks)});
 }
 
 AudioClipPtr DecodeWav(std::string name, std::string_view bytes) {

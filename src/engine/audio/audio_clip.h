@@ -15,9 +15,16 @@ struct AudioClip {
     std::vector<std::int16_t> samples; ///< Left and right alternate in a stereo clip.
     int sampleRate = 44100;
     int channels = 1; ///< 1 or 2.
+    /// Of full scale: the highest sample of each block of PeakBlock frames, in either channel.
+    std::vector<float> blockPeaks;
+
+    static constexpr int PeakBlock = 256;
 
     /// In seconds.
     float Length() const { return static_cast<float>(samples.size()) / static_cast<float>(sampleRate * channels); }
+
+    /// Of full scale: the highest sample between two times, in seconds into the clip, to within a block.
+    float PeakBetween(float from, float to) const;
 };
 
 AudioClipPtr MakeAudioClip(std::string name, std::vector<std::int16_t> samples, int sampleRate = 44100,

@@ -10,6 +10,9 @@ namespace {
 
 constexpr float MinPitch = 0.01f;
 
+/// A one-channel clip is heard from the middle, at about this share of its level in each speaker.
+constexpr float MonoInEachSpeaker = 0.6f;
+
 } // namespace
 
 AudioSource::~AudioSource() {
@@ -61,18 +64,37 @@ void AudioSource::Begin(Voice& voice) {
     Audio::OnStarted(*this, *voice.clip);
 }
 
-void AudioSource::Advance(float realSeconds, bool suspended) {
+void AudioSource::Advance(float realSeconds, bool suspended, float busGain) {
     const bool held = m_paused || suspended;
-    if (m_main.active) AdvanceVoice(m_main, realSeconds, Loop, held);
-    for (Voice& voice : m_oneShots) AdvanceVoice(voice, realSeconds, false, held);
+    if (m_main.active) AdvanceVoice(m_main, realSeconds, Loop, held, busGain);
+    for (Voice& voice : m_oneShots) AdvanceVoice(voice, realSeconds, false, held, busGain);
     std::erase_if(m_oneShots, [](const Voice& voice) { return !voice.active; });
 }
 
-void AudioSource::AdvanceVoice(Voice& voice, float realSeconds, bool loop, bool held) const {
+float AudioSource::GainOf(const Voice& voice) const {
+    return Mute ? 0 : Clamp01(Clamp01(Volume) * voice.volumeScale * Audio::MasterVolume);
+}
+
+float AudioSource::ComingPeak(float realSeconds, bool suspended) const {
+    if (m_paused || suspended) return 0;
+    const float pitch = std::max(MinPitch, Pitch);
+    const auto peakOf = [&](const Voice& voice, bool loop) {
+        if (!voice.active) return 0.f;
+        const AudioClip& clip = *voice.clip;
+        const float end = voice.position + realSeconds * pitch, length = clip.Length();
+        float peak = clip.PeakBetween(voice.position, end);
+        if (loop && end > length && length > 0) peak = std::max(peak, clip.PeakBetween(0, std::fmod(end, length)));
+        return peak * GainOf(voice) * (clip.channels == 1 ? MonoInEachSpeaker : 1);
+    };
+    float peak = peakOf(m_main, Loop);
+    for (const Voice& voice : m_oneShots) peak += peakOf(voice, false);
+    return peak;
+}
+
+void AudioSource::AdvanceVoice(Voice& voice, float realSeconds, bool loop, bool held, float busGain) const {
     const float pitch = std::max(MinPitch, Pitch);
     if (Mixer* mixer = Audio::Output()) {
-        const float gain = Mute ? 0 : Clamp01(Clamp01(Volume) * voice.volumeScale * Audio::MasterVolume);
-        const Mixer::Controls controls{gain, pitch, loop, held};
+        const Mixer::Controls controls{GainOf(voice) * busGain, pitch, loop, held};
         if (voice.channel == Mixer::NoChannel) {
             voice.channel = mixer->Start(voice.clip, voice.position, controls);
         } else {

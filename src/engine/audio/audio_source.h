@@ -57,8 +57,11 @@ private:
     };
 
     void Begin(Voice& voice);
-    void Advance(float realSeconds, bool suspended);
-    void AdvanceVoice(Voice& voice, float realSeconds, bool loop, bool held) const;
+    void Advance(float realSeconds, bool suspended, float busGain);
+    void AdvanceVoice(Voice& voice, float realSeconds, bool loop, bool held, float busGain) const;
+    float GainOf(const Voice& voice) const;
+    /// Of full scale: the most its voices can add to either speaker over the next so many seconds.
+    float ComingPeak(float realSeconds, bool suspended) const;
     static void End(Voice& voice, bool cutShort);
     bool HasVoices() const { return m_main.active || !m_oneShots.empty(); }
 
