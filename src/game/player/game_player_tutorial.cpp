@@ -50,11 +50,10 @@ TutorialScript::Moment MomentOf(const Object& player) {
 
 // Off the lessons the run goes at full pace; with no tile under the player the pace is kept as it was.
 void GamePlayer::UpdateTutorial() {
-    if (Variant() != 0 && Variant() != 1) {
-        tutorialMult = 1;
-    } else if (CurrentTileName().starts_with("Tutorial")) {
+    const bool hasLessons = Variant() == 0 || Variant() == 1;
+    if (hasLessons && CurrentTileName().starts_with("Tutorial")) {
         FollowTutorialScript();
-    } else if (CurrentCell() && CurrentCell()->TileDefinition) {
+    } else if (!hasLessons || (CurrentCell() && CurrentCell()->TileDefinition)) {
         tutorialMult = 1;
     }
     GameData::TutorialSpeed = tutorialMult;

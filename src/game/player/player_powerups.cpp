@@ -83,7 +83,8 @@ void PlayerPowerups::UpdatePowerUpCollisions(Vec3 playerPosition) {
     };
     for (auto found = std::ranges::find_if(powerups, isPicked); found != powerups.end();
          found = std::ranges::find_if(powerups, isPicked)) {
-        const PowerUpPtr picked = *found;
+        // A copy, not a reference: applying the pickup may empty the list that `found` points into.
+        const PowerUpPtr picked = *found; // NOLINT(performance-unnecessary-copy-initialization)
         Apply(picked->type);
         ++GameData::PowerupsCollected;
         if (GameData::CurrentTheme == enCellTheme::Future) PlayerData::FuturePowerupsCollected += 1;
