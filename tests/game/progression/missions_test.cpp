@@ -107,9 +107,14 @@ TEST_F(Missions, LoadingDropsAnUnfinishedRunAndClampsWhatIsOutOfRange) {
     EXPECT_EQ(Mission::OneStarMissions()[JumpInOneRun].Progress(), 0);
     EXPECT_EQ(Mission::OneStarMissions()[JumpInAll].Progress(), 24);
     EXPECT_EQ(Mission::OneStarMissions()[JumpInAll].Goal(), 300);
-    EXPECT_EQ(Achievements::AchievementsArray()[4].Progress(), 1) << "an award's progress is loaded as it stands";
     EXPECT_EQ(Mission::CurrentRank, 98);
     EXPECT_GT(Mission::CurrentMissionB, 0);
+
+    // The revive was in a run that was quit: one more in the next run does not make two in one run.
+    const Achievements& neverGivesUp = Achievements::AchievementsArray()[4];
+    EXPECT_EQ(neverGivesUp.Progress(), 0);
+    Achievements::AddProgressToAchievements(AchievementType::Resurrect, 1);
+    EXPECT_FALSE(neverGivesUp.isComplete);
 }
 
 using AchievementProgress = EngineTest;

@@ -100,6 +100,8 @@ void Achievements::SaveAll() {
 
 void Achievements::LoadAll() {
     for (Achievements& entry : AchievementsArray()) entry.Load();
+    // A quit in mid-run stores that run's progress, which must not count towards the next run.
+    ResetOneRunAchievements();
 }
 
 bool Achievements::SentToPlay() {
