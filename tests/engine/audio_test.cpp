@@ -135,6 +135,48 @@ TEST_F(Mix, SoundsThatWouldClipTogetherAreBroughtJustUnderFullScaleAndTheMixCome
     EXPECT_NEAR(Level(), alone, alone / 20);
 }
 
+TEST_F(Mix, AClipThatSwellsPartWayThroughIsBroughtDownBeforeItsPeakAtAnyPitchLoopedOrLayered) {
+    constexpr double FullScale = 32767;
+    // Quiet, then near full scale from a moment that falls inside a frame, at every pitch below.
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(0.4f * Audio::LoopbackRate));
+    for (std::size_t at = 0; at < samples.size(); ++at) {
+        const float amplitude = at < samples.size() * 3 / 4 ? 300.f : 30000.f;
+        samples[at] = static_cast<std::int16_t>(amplitude * std::sin(0.0625f * static_cast<float>(at)));
+    }
+    const AudioClipPtr swell = MakeAudioClip("swell", std::move(samples));
+
+    struct Case {
+        float pitch;
+        bool layered; ///< As one-shots on one source, or each looped on a source of its own.
+    };
+    for (const auto [pitch, layered] : {Case{0.8f, true}, Case{1.7f, true}, Case{1.3f, false}, Case{2.6f, false}}) {
+        SCOPED_TRACE(testing::Message() << "pitch " << pitch << (layered ? ", layered" : ", looped"));
+        ASSERT_TRUE(Audio::OpenLoopback());
+        auto& under = Spawn<AudioSource>();
+        under.SetClip(Tone(10, 15000));
+        under.Play();
+        Level();
+        for (int copy = 0; copy < 3; ++copy) {
+            auto& source = layered && copy > 0 ? under : Spawn<AudioSource>();
+            source.Pitch = pitch;
+            if (layered) {
+                source.PlayOneShot(swell);
+            } else {
+                source.SetClip(swell);
+                source.Loop = true;
+                source.Play();
+            }
+        }
+        int highest = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            Step();
+            highest = std::max(highest, +std::ranges::max(Audio::RenderLoopback(Audio::LoopbackRate / 60)));
+        }
+        EXPECT_LT(highest, FullScale * 0.92);
+        Audio::Stop();
+    }
+}
+
 TEST(Wav, IsReadPastOtherChunksAndRefusedWhenCutShort) {
     using namespace std::string_view_literals;
     const std::string_view wav = "RIFF\0\0\0\0WAVE"

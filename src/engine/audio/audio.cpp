@@ -52,9 +52,12 @@ std::vector<std::int16_t> Audio::RenderLoopback(int frames) {
 void Audio::Advance(float realSeconds) {
     AudioState& state = State();
     // The clips are known in advance, so the mix is brought down just before a moment when they would meet above
-    // the ceiling, and eased back up after it.
+    // the ceiling, and eased back up after it. The device fades to a new gain over about a frame rather than taking
+    // it at once, so the look ahead reaches to the end of the frame after this one: the gain is down by the time the
+    // peak is heard.
+    const float lookAhead = 2 * realSeconds;
     float coming = 0;
-    for (const AudioSource* source : state.sounding) coming += source->ComingPeak(realSeconds, state.suspended);
+    for (const AudioSource* source : state.sounding) coming += source->ComingPeak(lookAhead, state.suspended);
     const float needed = coming > Ceiling ? Ceiling / coming : 1;
     state.busGain = std::min(needed, state.busGain * std::pow(RecoveryPerSecond, realSeconds));
     for (AudioSource* source : state.sounding) source->Advance(realSeconds, state.suspended, state.busGain);

@@ -83,7 +83,7 @@ float AudioSource::ComingPeak(float realSeconds, bool suspended) const {
         const AudioClip& clip = *voice.clip;
         const float end = voice.position + realSeconds * pitch, length = clip.Length();
         float peak = clip.PeakBetween(voice.position, end);
-        if (loop && end > length && length > 0) peak = std::max(peak, clip.PeakBetween(0, std::fmod(end, length)));
+        if (loop && end > length) peak = std::max(peak, clip.PeakBetween(0, std::min(end - length, length)));
         return peak * GainOf(voice) * (clip.channels == 1 ? MonoInEachSpeaker : 1);
     };
     float peak = peakOf(m_main, Loop);
