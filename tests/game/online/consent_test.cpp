@@ -1,5 +1,7 @@
 #include "game/online/online_test.h"
 
+#include "engine/core/screen.h"
+#include "engine/ui/ui.h"
 #include "game/control/cs_mossa_run.h"
 #include "game/online/consent/age_page.h"
 #include "game/online/consent/qv_consent_form.h"
@@ -103,6 +105,28 @@ TEST_F(Consent, TheAgeThatWasTappedIsTheAgeStored) {
     Play("tap YearsLater\nwait 1\ntap \"20\"\nwait 1\ntap OkayButton");
     EXPECT_EQ(Settings::GetInt("PlayersAge"), 20);
     EXPECT_TRUE(csMossaRun::Instance->IsInvincible);
+}
+
+TEST_F(Consent, TheAgeSliderIsGrabbedAnywhereOnItsKnobEvenWhereItOverhangsTheBar) {
+    Play("set int HasPlayed 1\nboot\nwait 1");
+    ui::Slider& slider = *FindComponent<SliderAgePage>()->AgeSlider;
+    const auto dragKnob = [&](float across, float pixels) {
+        ui::Canvas::UpdateLayout();
+        Object& knob = slider.handle->Self();
+        const Rect rect = ui::RectOf(knob).WorldRect();
+        const Vec2 point =
+            knob.GetInParents<ui::Canvas>()->CanvasToScreen({rect.x + rect.width * across, rect.Center().y});
+        const Vec2 from{point.x, Screen::Size().y - point.y};
+        Drag(from, from + Vec2(pixels, 0));
+        Step(2);
+        return slider.Value();
+    };
+    // At either end the knob is taken up by its outer side, which lies past the bar, as well as by its centre.
+    EXPECT_GT(dragKnob(0.2f, 120), 1);
+    slider.SetValue(0, false);
+    EXPECT_GT(dragKnob(0.5f, 120), 1);
+    slider.SetValue(SliderAgePage::TopAge);
+    EXPECT_LT(dragKnob(0.8f, -120), SliderAgePage::TopAge);
 }
 
 TEST_F(Consent, TheListGoesDownToTheYoungestChild) {

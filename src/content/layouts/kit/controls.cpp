@@ -109,6 +109,8 @@ Widget AddSlider(Widget parent, std::string name, float width) {
     auto& slider = widget.Add<ui::Slider>();
     slider.fill = AddCapsule(track, "Level", {width, 22}, ToneColor(Tone::Green)).Fill(4);
     slider.handle = AddShape(widget, "Handle", ButtonSprite(Tone::Gold), {60, 76});
+    // At either end half the knob lies past the slider's own rectangle; it must still take the finger there.
+    slider.handle->Self().Get<ui::Image>()->takesTouches = true;
     return widget;
 }
 
