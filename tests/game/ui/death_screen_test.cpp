@@ -116,19 +116,26 @@ TEST_F(DeathScreen, TheFiftiethEnemyEarnsAChest) {
 
 using ReviveScreen = MenuTest;
 
-TEST_F(ReviveScreen, ThePriceInKeysDoublesWithinARun) {
+TEST_F(ReviveScreen, ThePriceInKeysDoublesWithinARunAndTheKeyButtonLooksDisabledWhenItCannotPay) {
     Boot("set protected CurrencyThreeValue 34");
     Play("tap TapToPlay");
+    const auto keyButtonLook = [] {
+        MenuResurrection& revive = *Menus().GetResMenu();
+        return revive.ButtonSaveMe->Self().Get<ui::Image>()->sprite == revive.payableSprite ? "payable" : "unpayable";
+    };
     for (const int keysLeft : {29, 19}) {
         Crash();
+        EXPECT_STREQ(keyButtonLook(), "payable");
         Play("tap ButtonSaveMe\ntap ButtonSaveMe\nuntil screen MenuPlay 1\nwait 1");
         EXPECT_EQ(PlayerData::CurrencyThree.Get(), keysLeft);
         EXPECT_NE(Player().currentPlayerState, PlayerState::Dead);
     }
     Crash();
+    EXPECT_STREQ(keyButtonLook(), "unpayable") << "19 keys against a price of 20";
     Play("expect no control ButtonSaveMe\nuntil screen MenuDeath 4\nwait 0.5\ntap PlayButton");
     Crash();
     EXPECT_EQ(Menus().GetResMenu()->GemsCostText->GetText(), "5");
+    EXPECT_STREQ(keyButtonLook(), "payable");
 }
 
 TEST_F(ReviveScreen, PressesDuringTheEntranceCount) {

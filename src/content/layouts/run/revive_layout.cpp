@@ -25,6 +25,8 @@ void BuildReviveScreen(Object& canvas) {
     const Widget pay = AddPriceButton(ways, "ButtonSaveMe", "key", "5", Tone::Blue, {210, 108});
     revive.ButtonSaveMe = pay;
     revive.GemsCostText = pay.Caption();
+    revive.payableSprite = ButtonSprite(Tone::Blue);
+    revive.unpayableSprite = ButtonSprite(Tone::Night);
     revive.ButtonVideo = AddPriceButton(ways, "ButtonVideo", "video", "FREE", Tone::Green, {260, 108});
     revive.TapToSkip = AddButton(offer, "TapToSkip", "NO THANKS", Tone::Night, {300, 84}).At(0, -250);
 

@@ -66,7 +66,10 @@ void MenuResurrection::Show() {
 
     resurrectionCost = RevivePrice(GameData::BoughtResurrectionsThisRun);
     GemsCostText->SetText(FormatN0(resurrectionCost));
-    ButtonSaveMe->SetInteractable(GameData::CurrencyThree >= resurrectionCost);
+    // Too few keys are refused in silence, so the button must not look as if it would pay.
+    const bool canPay = GameData::CurrencyThree >= resurrectionCost;
+    ButtonSaveMe->SetInteractable(canPay);
+    ButtonSaveMe->Self().Get<ui::Image>()->sprite = canPay ? payableSprite : unpayableSprite;
     m_Showing = true;
 
     if (PlayerData::TimesDied == RemoteConfig::GetInt("FirstAdDeath")) {

@@ -34,6 +34,7 @@ public:
     Ref<ui::Text> CurrentGems;  ///< The keys held.
     Ref<ui::Image> TimerFill;
     Ref<ui::Button> ButtonSaveMe, ButtonVideo, TapToSkip;
+    SpritePtr payableSprite, unpayableSprite; ///< The key button's looks, with and without keys enough.
 
 protected:
     void Start() override;
