@@ -1,11 +1,13 @@
 #include "game/ui/menu_test.h"
 
+#include "engine/scene/scenes.h"
 #include "game/player/models/bmx_charace_bike_manager.h"
 #include "game/progression/catalogue/character_data.h"
 #include "game/progression/chests/chest_manager.h"
 #include "game/ui/boxes/message_box.h"
 #include "game/ui/run/menu_death.h"
 #include "game/ui/run/menu_resurrection.h"
+#include "game/world/layers.h"
 
 namespace tobbin {
 namespace {
@@ -66,6 +68,22 @@ TEST_F(DeathScreen, PlayingAgainStopsTheTally) {
     PlayAndDie();
     Play("wait 0.5\ntap PlayButton\nexpect screen MenuPlay\nwait 3");
     EXPECT_FALSE(GameData::HasSeenDeathScreenThisRun);
+}
+
+// The run model is made at the scene's origin, which is where a revived player's new track begins.
+TEST_F(DeathScreen, ItsRunModelIsNotLeftOnTheRoadOfTheNextRun) {
+    const auto modelsShown = [] {
+        return std::ranges::count_if(
+            Scenes::Roots(), [](const Object* root) { return root->IsActiveSelf() && root->Layer() == Layers::UI; });
+    };
+    Boot();
+    PlayAndDie();
+    ASSERT_EQ(modelsShown(), 1);
+    Play("wait 0.5\ntap PlayButton");
+    Crash();
+    Play("tap ButtonVideo\ninclude watch_video.inc\nwait 1");
+    ASSERT_EQ(GameData::GameState, GameState::Playing);
+    EXPECT_EQ(modelsShown(), 0);
 }
 
 TEST_F(DeathScreen, DoubleCoinsIsOfferedOnceForEachDeath) {

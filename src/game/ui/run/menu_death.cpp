@@ -90,8 +90,10 @@ void MenuDeath::Show() {
     RefreshAwards();
 }
 
+// The run model stands at the scene's origin, where the next run's track is laid: it is kept, but not drawn there.
 void MenuDeath::Hide() {
     tobbin::Destroy(m_idleCharacter);
+    ShowIfPresent(m_PlayerObject, false);
     IMenu::Hide();
 }
 
