@@ -44,7 +44,7 @@ float AudioClip::PeakBetween(float from, float to) const {
 
 AudioClipPtr MakeAudioClip(std::string name, std::vector<std::int16_t> samples, int sampleRate, int channels) {
     constexpr float FullScale = 32768;
-    const std::size_t blockSize = static_cast<std::size_t>(AudioClip::PeakBlock * channels);
+    const std::size_t blockSize = static_cast<std::size_t>(AudioClip::PeakBlock) * static_cast<std::size_t>(channels);
     std::vector<float> blockPeaks;
     blockPeaks.reserve(samples.size() / blockSize + 1);
     for (std::size_t start = 0; start < samples.size(); start += blockSize) {
