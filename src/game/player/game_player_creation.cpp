@@ -52,6 +52,8 @@ void RecordSelection() {
 
 void ClearPowerups() {
     GameData::MagnetTimeRemaining = GameData::CoinMultiplierTimeRemaining = GameData::ScoreMultiplierTimeRemaining = 0;
+    // Their factors end with them, not at the next run's first step: the hub shows the score multiplier between runs.
+    GameData::CoinMultiplier = GameData::PickupMultipier = 1;
     GameData::HelmetTimeRemaining = GameData::DoubleJumpTimeRemaining = GameData::BoostingTimeRemaining = 0;
     GameData::SuperBoostTime = 0;
     GameData::IsSuperBoosting = GameData::IsBoosting = GameData::ShouldDeathRocket = false;

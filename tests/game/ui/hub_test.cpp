@@ -7,6 +7,10 @@
 #include "game/screens/houses/house_holder_ui.h"
 #include "game/ui/hub/hub_gating.h"
 #include "game/ui/hub/menu_main2.h"
+#include "game/ui/hud/menu_play.h"
+#include "game/world/cells/st_cell.h"
+#include "game/world/pools/pooling_manager.h"
+#include "game/world/pools/power_up_object.h"
 
 namespace tobbin {
 namespace {
@@ -36,6 +40,65 @@ protected:
     static csMossaRun& Run() { return *csMossaRun::Instance; }
     static int StripPosition() { return Hub().houseHolder->Get<HouseHolderUI>()->position; }
 };
+
+/// A way for a run to end while a score multiplier runs: how the run goes before the pickup, how it stops, and home.
+struct RunEnd {
+    const char* name;
+    bool scoreBoost;
+    const char* before;
+    const char* stop;
+    const char* home;
+};
+
+void PrintTo(const RunEnd& end, std::ostream* out) {
+    *out << end.name;
+}
+
+class HubAfterARun : public HubScreen, public testing::WithParamInterface<RunEnd> {
+protected:
+    /// Lays a score multiplier where the player is, on a cell that holds no other power-up, and runs into it.
+    static void PickUpAScoreMultiplier() {
+        ASSERT_TRUE(
+            StepUntil([] { return GameData::PlayerCurrentCell && GameData::PlayerCurrentCell->PowerUps.empty(); }));
+        const auto model = PoolingManager::Create(csMossaRun::Instance->PowerupTemplates.ScoreMultiplierTemplate,
+                                                  Player().PlayerTransform->Position());
+        GameData::PlayerCurrentCell->PowerUps.push_back(
+            std::make_shared<PowerUpObject>(model, PowerUpType::ScoreMultiplier));
+        ASSERT_TRUE(StepUntil([] { return GameData::PickupMultipier == 2; }, 1));
+    }
+};
+
+TEST_P(HubAfterARun, ReadsTheMultiplierTheNextRunStartsWith) {
+    const RunEnd& end = GetParam();
+    Boot("set protected CurrentMultiplier 2\nset int Coins 1000");
+    const std::string startsWith = std::to_string(1 + 2); // the base and the rank's, with no pickup and no boost
+    ASSERT_EQ(Hub().CurMultiplier->GetText(), startsWith);
+
+    Play("tap TapToPlay\nwait 0.6");
+    if (end.scoreBoost) Play("tap Powerup2");
+    Play(end.before);
+    PickUpAScoreMultiplier();
+    EXPECT_EQ(GameData::ScoreMultiplier(), 2 * (3 + (end.scoreBoost ? 10 : 0)));
+    Play(end.stop);
+    ASSERT_GT(GameData::ScoreMultiplierTimeRemaining, 0) << "the run must end while the pickup runs";
+
+    Play(std::string(end.home) + "\nexpect screen MenuMain2\nframes 2");
+    EXPECT_EQ(Hub().CurMultiplier->GetText(), startsWith);
+    Play("tap TapToPlay\nframes 2");
+    EXPECT_EQ(Menus().GetMenuPlay()->ScoreMultiplierText->GetText(), "x" + startsWith);
+}
+
+constexpr const char* ToThePause = "autopilot on\nuntil control PauseButton";
+constexpr const char* Pause = "tap PauseButton\nwait 0.5";
+constexpr const char* QuitRun = "tap HomeButton";
+constexpr const char* Crash = "until screen MenuResurrection 120\nwait 0.5";
+constexpr const char* DeclineAndGoHome = "tap TapToSkip\nuntil screen MenuDeath 2\nwait 0.5\ntap HomeButton";
+
+INSTANTIATE_TEST_SUITE_P(, HubAfterARun,
+                         testing::Values(RunEnd{"QuitFromThePause", false, ToThePause, Pause, QuitRun},
+                                         RunEnd{"QuitWithAScoreBoost", true, ToThePause, Pause, QuitRun},
+                                         RunEnd{"DeathScreenHome", false, "", Crash, DeclineAndGoHome}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HubScreen, APlayerTooPoorToBuildCanStillRun) {
     Boot("set int \"Times Died\" 2\nset int FirstBuild 0\nset int Coins 0");
