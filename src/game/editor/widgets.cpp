@@ -46,19 +46,23 @@ bool EditText(const char* id, std::string& text) {
 }
 
 void TextOverShadows(std::string_view text, Color color, std::initializer_list<Vec2> shadows) {
+    // Every copy wraps at one width, the room in view. ImGui's own wrapped text wraps at the edge of the content, which
+    // in a list that scrolls sideways is as wide as the widest line of the frame before: once a scroll bar took room,
+    // the text kept running under it while its shadows wrapped short of it.
     const ImVec2 at = ImGui::GetCursorScreenPos();
-    const Rect room{at.x, at.y, ImGui::GetContentRegionAvail().x, ImGui::GetTextLineHeight()};
+    const float width = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
+    const ImVec2 size = ImGui::CalcTextSize(text.begin(), text.end(), false, width);
+    const Rect room{at.x, at.y, width, size.y};
     // Text scrolled out of sight must add nothing: a long log would overflow the window's vertex indices.
-    if (ImGui::IsRectVisible(ImGui::CalcTextSize(text.begin(), text.end(), false, room.width))) {
-        for (const Vec2& offset : shadows) {
-            const Rect shadow = REUtility::Add(room, offset);
-            ImGui::GetWindowDrawList()->AddText(nullptr, 0, {shadow.x, shadow.y}, IM_COL32_BLACK, text.begin(),
-                                                text.end(), shadow.width);
-        }
+    if (ImGui::IsRectVisible(size)) {
+        const auto write = [&](const Rect& where, ImU32 colour) {
+            ImGui::GetWindowDrawList()->AddText(nullptr, 0, {where.x, where.y}, colour, text.begin(), text.end(),
+                                                where.width);
+        };
+        for (const Vec2& offset : shadows) write(REUtility::Add(room, offset), IM_COL32_BLACK);
+        write(room, ImGui::GetColorU32({color.r, color.g, color.b, color.a}));
     }
-    ImGui::PushStyleColor(ImGuiCol_Text, {color.r, color.g, color.b, color.a});
-    ImGui::TextWrapped("%.*s", static_cast<int>(text.size()), text.data());
-    ImGui::PopStyleColor();
+    ImGui::Dummy(size);
 }
 
 /// Text is written in the style for as long as this exists.

@@ -1,0 +1,93 @@
+#include "game/editor/editor_test.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+namespace tobbin {
+namespace {
+
+using LogWindow = EditorTest;
+
+/// The log's scrolling list, as it was last drawn.
+const ImGuiWindow& LogList() {
+    for (const ImGuiWindow* window : GImGui->Windows) {
+        if (window->Active && std::string_view(window->Name).starts_with("Logs/List")) return *window;
+    }
+    throw std::runtime_error("The log is not showing");
+}
+
+/// Vertices of one colour, drawn one after another: one copy of a text, or the shadows of one.
+struct Run {
+    ImU32 colour;
+    std::vector<ImVec2> corners;
+};
+
+std::vector<Run> RunsOf(const ImDrawList& list) {
+    std::vector<Run> runs;
+    for (const ImDrawVert& vertex : list.VtxBuffer) {
+        if (runs.empty() || runs.back().colour != vertex.col) runs.push_back({vertex.col, {}});
+        runs.back().corners.push_back(vertex.pos);
+    }
+    return runs;
+}
+
+/// Checks that each outlined line in view has its four black copies exactly where its text is, moved by a pixel.
+/// Gives the number of lines checked.
+int ExpectOutlinesOnTheirText(const ImGuiWindow& list) {
+    const ImVec2 Offsets[] = {{1, 1}, {-1, -1}, {-1, 1}, {1, -1}};
+    const std::vector<Run> runs = RunsOf(*list.DrawList);
+    int checked = 0;
+    for (std::size_t index = 1; index < runs.size(); ++index) {
+        const Run &shadows = runs[index - 1], &text = runs[index];
+        if (shadows.colour != IM_COL32_BLACK || text.colour == IM_COL32_BLACK) continue;
+        // A line that the bottom edge cuts may lose a shadow's last glyphs there.
+        const float bottom = std::ranges::max(text.corners, {}, &ImVec2::y).y;
+        if (bottom + 2 > list.InnerClipRect.Max.y) continue;
+
+        ++checked;
+        const std::size_t glyphs = text.corners.size();
+        EXPECT_EQ(shadows.corners.size(), glyphs * std::size(Offsets)) << "line " << checked;
+        if (shadows.corners.size() != glyphs * std::size(Offsets)) continue;
+        for (std::size_t copy = 0; copy < std::size(Offsets); ++copy) {
+            int misplaced = 0;
+            for (std::size_t corner = 0; corner < glyphs; ++corner) {
+                const ImVec2 shadow = shadows.corners[copy * glyphs + corner], at = text.corners[corner];
+                constexpr float Within = 0.01f;
+                if (std::abs(shadow.x - at.x - Offsets[copy].x) > Within ||
+                    std::abs(shadow.y - at.y - Offsets[copy].y) > Within)
+                    ++misplaced;
+            }
+            EXPECT_EQ(misplaced, 0) << "line " << checked << ", shadow " << copy;
+        }
+    }
+    return checked;
+}
+
+TEST_F(LogWindow, AnErrorIsOutlinedWhereItsTextIsAndTheNewestLineStaysInView) {
+    Files::Write(
+        Assets::PathToWrite(TilesFile),
+        R"({"Tiles":[{"Name":"One","Type":"RunA"},{"Name":"Two","Type":"RunA","Obstacles":[{"type":"NOPE"}]}]})");
+    Files::Write(Assets::PathToWrite(SegmentsFile), R"({"Segments":[]})");
+    REMain::DebugLogs().clear(); // So that the list starts without a scroll bar.
+    Boot();
+    ASSERT_TRUE(HasLogged(R"(the tile "Two": "type" cannot be "NOPE")"));
+
+    // Each refused save adds a long error, which wraps; the list gains its scroll bar after a few.
+    bool hasScrolled = false;
+    for (int save = 0; save < 12; ++save) {
+        SCOPED_TRACE(fmt::format("after {} saves", save));
+        const ImGuiWindow& list = LogList();
+        hasScrolled = hasScrolled || list.ScrollbarY;
+        EXPECT_GT(ExpectOutlinesOnTheirText(list), 0);
+
+        // The list ends with the newest line, which is above the bottom edge and left of the scroll bar.
+        EXPECT_FALSE(list.ScrollbarX);
+        EXPECT_LE(list.DC.CursorMaxPos.y, list.InnerClipRect.Max.y);
+        EXPECT_LE(list.DC.CursorMaxPos.x, list.InnerClipRect.Max.x);
+        Click("Toolbox", "Save");
+    }
+    EXPECT_TRUE(hasScrolled);
+}
+
+} // namespace
+} // namespace tobbin
