@@ -4,7 +4,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui.h"
 #include "game/control/cs_mossa_run.h"
+#include "game/control/game_data.h"
 #include "game/online/consent/qv_consent_form.h"
+#include "game/online/plugin_interface.h"
 #include "game/online/rating/rate_me_menu.h"
 #include "game/progression/houses/tobbin_run_houses.h"
 #include "game/progression/houses/upgrade_go.h"
@@ -17,7 +19,11 @@
 #include "game/ui/boxes/message_box.h"
 #include "game/ui/hub/menu_main2.h"
 #include "game/ui/n_menu_manager.h"
+#include "game/ui/run/menu_death.h"
+#include "platform/configuration.h"
 #include "support/game_test.h"
+
+#include <gmock/gmock.h>
 
 // Screens laid out on the shapes that they must hold on, from a squat tablet to a tall phone.
 namespace tobbin {
@@ -129,6 +135,56 @@ TEST_P(Layouts, TheTallestHouseStandsBelowItsName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Layouts, ::testing::Values(Shape{540, 960}, Shape{411, 960}, Shape{768, 1024}));
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.Min().x >= outer.Min().x && inner.Max().x <= outer.Max().x && inner.Min().y >= outer.Min().y &&
+           inner.Max().y <= outer.Max().y;
+}
+
+/// In each shape, with and without the banner.
+class DeathCard : public GameTest, public ::testing::WithParamInterface<std::tuple<Shape, bool>> {};
+
+// The figures stand beside the stage from its top to its bottom, so a row taken out leaves no hole.
+TEST_P(DeathCard, ItsFiguresFillTheHeightOfTheStageClearOfEachOtherAndOfTheRest) {
+    const auto [shape, banner] = GetParam();
+    Config().adverts = banner;
+    Engine::Resize(shape.width, shape.height);
+    BootAsReturningPlayer("remote FirstAdDeath 999");
+    Play("tap TapToPlay\nuntil screen MenuResurrection 120\nwait 0.5\ntap TapToSkip\nuntil screen MenuDeath 2\nwait 4");
+    ASSERT_EQ(PluginInterface::GoogleAdsInstance()->Banner.isBannerShowing, banner);
+    ASSERT_TRUE(GameData::HitHighscore) << "the ribbon over the card shows";
+
+    const MenuDeath& death = *NMenuManager::Manager->m_MenuDeath;
+    const Rect screen = RectOf(csMossaRun::Instance->UICanvas->Self());
+    const Rect card = RectOf(Descendant(*death.MainPanel, "Card"));
+    const Rect stage = RectOf(death.CharacterSelectBtn2->Self());
+    EXPECT_TRUE(Inside(card, screen));
+    EXPECT_GE(card.Min().y, RectOf(*death.ButtonPanel).Max().y);
+    EXPECT_LE(RectOf(Descendant(*death.NewBest, "Ribbon")).Max().y, RectOf(death.Settings->Self()).Min().y);
+
+    std::vector<std::string> names;
+    std::vector<Rect> figures;
+    for (Object* figure : Descendant(*death.MainPanel, "Figures").Children()) {
+        if (!figure->IsActiveSelf()) continue;
+        names.push_back(figure->Name());
+        figures.push_back(RectOf(*figure));
+    }
+    ASSERT_THAT(names, testing::ElementsAre("ScoreValue", "Coins", "Best"));
+    const float slack = stage.height * 0.03f;
+    EXPECT_NEAR(figures.front().Max().y, stage.Max().y, slack);
+    EXPECT_NEAR(figures.back().Min().y, stage.Min().y, slack);
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        EXPECT_TRUE(Inside(figures[i], card)) << names[i];
+        EXPECT_GE(figures[i].Min().x, stage.Max().x) << names[i];
+        if (i > 0) {
+            EXPECT_GE(figures[i - 1].Min().y, figures[i].Max().y) << names[i - 1] << " over " << names[i];
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShapesAndBanner, DeathCard,
+                         ::testing::Combine(::testing::Values(Shape{540, 960}, Shape{411, 960}, Shape{768, 1024}),
+                                            ::testing::Bool()));
 
 using Answers = GameTest;
 

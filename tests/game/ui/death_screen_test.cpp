@@ -1,5 +1,7 @@
 #include "game/ui/menu_test.h"
 
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/scene/scenes.h"
 #include "game/player/models/bmx_charace_bike_manager.h"
 #include "game/progression/catalogue/character_data.h"
@@ -8,6 +10,10 @@
 #include "game/ui/run/menu_death.h"
 #include "game/ui/run/menu_resurrection.h"
 #include "game/world/layers.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
 
 namespace tobbin {
 namespace {
@@ -52,6 +58,50 @@ TEST_F(DeathScreen, ASecondShowingDuringTheTallyCountsBesideTheFirst) {
     EXPECT_EQ(Death().CoinsValue->GetText(), "500");
     ASSERT_TRUE(StepUntil([] { return Death().CoinsValue->GetText() != "500"; }, 3));
     EXPECT_TRUE(StepUntil([] { return Death().CoinsValue->GetText() == "500"; }, 3));
+}
+
+// Score, distance and coins are each counted to the tally sound, but the card has no row for the distance.
+TEST_F(DeathScreen, TheTallyShowsTheScoreAndTheCoinsAndTheDistanceIsOnlyHeard) {
+    Boot("set int BestScore 1000000");
+    Play("tap TapToPlay");
+    Crash();
+    GameData::ScoreThisRun = 300;
+    GameData::DistanceThisRun = 4321;
+    GameData::CoinsCollectedOnRun = 20;
+    struct Heard {
+        std::string name;
+        float at;
+    };
+    const auto heard = std::make_shared<std::vector<Heard>>();
+    Audio::SetRecorder([heard](const AudioClip& clip, const AudioSource&) {
+        if (clip.name.starts_with("tally") || clip.name == "fanfare") heard->push_back({clip.name, Time::Now()});
+    });
+    Play("tap TapToSkip\nuntil screen MenuDeath 2");
+
+    std::map<const ui::Text*, std::string> texts;
+    Death().Panel->ForEach<ui::Text>([&](const ui::Text& text) { texts[&text] = text.GetText(); }, true);
+    std::map<const ui::Text*, float> firstWritten;
+    ASSERT_TRUE(StepUntil([&] {
+        for (const auto& [text, was] : texts) {
+            if (text->GetText() != was && !firstWritten.contains(text)) firstWritten[text] = Time::Now();
+        }
+        return GameData::HasSeenDeathScreenThisRun;
+    }));
+    Audio::SetRecorder({});
+
+    std::vector<std::string> written;
+    for (const auto& [text, at] : firstWritten)
+        written.push_back(text->Self().Parent()->Name() + "/" + text->Self().Name());
+    EXPECT_THAT(written, testing::UnorderedElementsAre("Figures/ScoreValue", "Coins/Caption"));
+    EXPECT_EQ(Death().ScoreValue->GetText(), "300");
+    EXPECT_EQ(Death().CoinsValue->GetText(), "20");
+
+    std::vector<std::string> names;
+    for (const Heard& sound : *heard) names.push_back(sound.name);
+    ASSERT_THAT(names, testing::ElementsAre("tally", "tally_end", "tally", "tally_end", "tally", "tally_end"));
+    const float distanceStarts = heard->at(2).at, distanceEnds = heard->at(3).at;
+    EXPECT_NEAR(distanceEnds - distanceStarts, 2.0f / 3, 2 * FrameSeconds) << "as long as the other counts";
+    EXPECT_GE(firstWritten.at(&*Death().CoinsValue), distanceEnds) << "the coins wait for the distance";
 }
 
 TEST_F(DeathScreen, ItsSettingsButtonReportsItselfAsADeathScreenButton) {

@@ -31,20 +31,22 @@ void AddSummary(Widget page, MenuDeath& death) {
     AddIcon(ribbon, "star", 84).At(Anchor::Left, -40, 6).Turned(15).Pulse(1.2f);
     AddIcon(ribbon, "star", 84).At(Anchor::Right, 40, 6).Turned(-15).Pulse(1.2f);
 
+    constexpr float StageHeight = 342;
     const Widget stage =
-        AddWell(card, "CharacterSelectBtn2", {200, 342}, ToneColor(Tone::Blue)).At(Anchor::BottomLeft, 22, 30);
+        AddWell(card, "CharacterSelectBtn2", {200, StageHeight}, ToneColor(Tone::Blue)).At(Anchor::BottomLeft, 22, 30);
     death.CharacterSelectBtn2 = MakeButton(stage).OnClick(death, &MenuDeath::CharactersButton_OnClick);
     death.CharacterSelectBtn2->disabledTint = Color::White;
     AddRays(stage, 230, Color::White).At(0, 20);
     AddShape(stage, "Shadow", DiscSprite(), {140, 36}, paint::Ink.WithAlpha(0.25f)).At(0, -134);
     death.CharacterBikeHolder = AddModelStand(stage, "CharacterBikeHolder", 180).At(0, -134);
 
-    constexpr float ColumnWidth = 352;
-    const Widget column = AddColumn(card, "Figures", {ColumnWidth, 342}, 8).At(Anchor::BottomRight, -22, 30);
-    death.ScoreValue = AddLabel(column, "ScoreValue", "0", font::Hero, ColumnWidth);
-    death.DistanceValue = AddStatRow(column, "Distance", "flag", "Metres", ColumnWidth).Caption();
-    death.CoinsValue = AddStatRow(column, "Coins", "coin", "Coins", ColumnWidth).Caption();
-    death.BestValue = AddStatRow(column, "Best", "crown", "Best", ColumnWidth).Caption();
+    // The score over two rows, as high as the stage beside them.
+    constexpr float ColumnWidth = 352, RowHeight = 80, RowGap = 18;
+    const Widget column =
+        AddColumn(card, "Figures", {ColumnWidth, StageHeight}, RowGap).At(Anchor::BottomRight, -22, 30);
+    death.ScoreValue = AddLabel(column, "ScoreValue", "0", font::Hero.Sized(108), ColumnWidth);
+    death.CoinsValue = AddStatRow(column, "Coins", "coin", "Coins", ColumnWidth).Size(ColumnWidth, RowHeight).Caption();
+    death.BestValue = AddStatRow(column, "Best", "crown", "Best", ColumnWidth).Size(ColumnWidth, RowHeight).Caption();
 }
 
 /// Street enemies knocked over on the way to the next chest.

@@ -87,7 +87,7 @@ public:
     Ref<Object> WaysPanel;                     ///< Holds the buttons to the other screens.
     Ref<Object> MainPanelParent, ButtonPanel;
     Ref<Object> NewBest; ///< Shown for a run that beat the best score.
-    Ref<ui::Text> ScoreValue, DistanceValue, CoinsValue, BestValue, Coins, Gems;
+    Ref<ui::Text> ScoreValue, CoinsValue, BestValue, Coins, Gems;
     Ref<ui::Text> RecordScore, RecordDistance, RecordCoins;
     Ref<MissionTabObject> CurrentMission;
     Ref<WeeklyPage> Weekly;

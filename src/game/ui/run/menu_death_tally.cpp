@@ -36,7 +36,6 @@ void SlideToHeight(Object& panel, float height, float seconds) {
 Routine MenuDeath::AnimatedShow() {
     const bool seen = GameData::HasSeenDeathScreenThisRun;
     ScoreValue->SetText(FormatN0(seen ? GameData::ScoreThisRun : 0));
-    DistanceValue->SetText(FormatN0(seen ? GameData::DistanceThisRun : 0));
     CoinsValue->SetText(FormatN0(seen ? GameData::CoinsCollectedOnRun : 0));
     if (!seen) co_await TallyScores();
 }
@@ -59,7 +58,7 @@ Routine MenuDeath::TallyScores() {
     } else {
         GameAudioController::PlayScoreTallyEnd();
     }
-    co_await CountUp(DistanceValue, distance);
+    co_await CountUp({}, distance); // The distance is heard, not seen: the card has no row for it.
     GameAudioController::PlayScoreTallyEnd();
     co_await CountUp(CoinsValue, coins);
     GameAudioController::PlayScoreTallyEnd();
@@ -67,13 +66,14 @@ Routine MenuDeath::TallyScores() {
 }
 
 /// Takes two thirds of a second whatever the total, or less at one a frame. The last `snapWithin` are skipped.
+/// With no label the count is only heard.
 Routine MenuDeath::CountUp(Ref<ui::Text> label, int total, int snapWithin) {
     constexpr double TotalsPerSecond = 1.5;
     RestartTallySound();
     for (int shown = 0; shown < total;) {
         shown += std::clamp(SaturateToInt(total * TotalsPerSecond * Time::Delta()), 1, total - shown);
         if (total - shown <= snapWithin) shown = total;
-        label->SetText(FormatN0(shown));
+        if (label) label->SetText(FormatN0(shown));
         co_await NextFrame();
     }
     GameAudioController::StopScoreTally();
