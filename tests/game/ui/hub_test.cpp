@@ -94,6 +94,8 @@ constexpr const char* QuitRun = "tap HomeButton";
 constexpr const char* Crash = "until screen MenuResurrection 120\nwait 0.5";
 constexpr const char* DeclineAndGoHome = "tap TapToSkip\nuntil screen MenuDeath 2\nwait 0.5\ntap HomeButton";
 
+// A crash already takes the pickup's factor away before the run ends, so the road through the death screen holds even
+// without the run's end clearing it: that case keeps it so. Play again goes the same way, and shows no hub.
 INSTANTIATE_TEST_SUITE_P(, HubAfterARun,
                          testing::Values(RunEnd{"QuitFromThePause", false, ToThePause, Pause, QuitRun},
                                          RunEnd{"QuitWithAScoreBoost", true, ToThePause, Pause, QuitRun},
