@@ -32,8 +32,9 @@ reset_saves() {
 take_stock() {
     holdings=$({
         echo boot
-        printf 'get int %s\n' Coins SuperBoost Helmet Magnet CharacterSelected BikeSelected firstChest secondChest
-        printf 'get protected %s\n' GemValue CurrencyThreeValue CurrentMultiplier
+        printf 'get int %s\n' Coins SuperBoost Helmet ScoreBoost Magnet CharacterSelected BikeSelected firstChest \
+            secondChest ChestsOpened
+        printf 'get protected %s\n' GemValue CurrencyThreeValue CharacterTokensValue CurrentMultiplier
     } | play | xargs) || fail "$1: the game did not start again"
     house_steps=$(grep -o '"upgradeStep": *[0-9]*' "$saves/HouseData/HouseData.json" | awk -F: '{n += $2} END {print n}')
 }

@@ -101,6 +101,9 @@ void MenuChests::Open(Chest& chest) {
     Analytics::LogEvent("ChestOpen", "type", chest.Name());
     ChestOpeningWindow->SetActive(true);
     DealRewards(chest);
+    // Counted in the same frame as the payment, so that both reach the disk in one commit: a game that ends during
+    // the animation keeps both or neither.
+    ++PlayerData::ChestsOpened;
     if (m_openedType == Tutorial) RecordFirstChest(chests);
     StopAllRoutines();
     StartRoutine(ShowChestRewards());
@@ -136,7 +139,6 @@ Routine MenuChests::ShowChestRewards() {
     co_await WaitAndEnable();
 
     TapToContinue->SetActive(true);
-    ++PlayerData::ChestsOpened;
     ZTMissionManager::Manager->UpdateMission(ZTMissionType::ChestsOpened);
 }
 

@@ -44,8 +44,8 @@ public:
     // Opening.
     /// The main slot's button.
     void ButtonOpenChest();
-    /// Pays a chest's rewards at once, and then shows them card by card. With no chest, it takes the manager's opening
-    /// chest. The queue and its timer are left alone, unless this is the chest that they are waiting for.
+    /// Pays and counts a chest at once, then shows its rewards card by card. With no chest, it takes the manager's
+    /// opening chest. The queue and its timer are left alone, unless this is the chest that they are waiting for.
     void OpenChest(Ref<Chest> chest = nullptr);
     /// Opens the first queued chest if it is ready or `force` is set, else starts its timer.
     void OpenFirstChest(bool force);
