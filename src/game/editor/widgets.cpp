@@ -167,9 +167,9 @@ Panel::~Panel() {
     ImGui::End();
 }
 
-ScrollBox::ScrollBox(int rowsBelow) {
+ScrollBox::ScrollBox(int rowsBelow, Rows rows) {
     ImGui::BeginChild("List", {0, -ImGui::GetFrameHeightWithSpacing() * static_cast<float>(rowsBelow)}, true,
-                      ImGuiWindowFlags_HorizontalScrollbar);
+                      rows == Rows::Scroll ? ImGuiWindowFlags_HorizontalScrollbar : ImGuiWindowFlags_None);
 }
 
 ScrollBox::~ScrollBox() {

@@ -45,13 +45,13 @@ int ExpectOutlinesOnTheirText(const ImGuiWindow& list) {
         if (bottom + 2 > list.InnerClipRect.Max.y) continue;
 
         ++checked;
-        const std::size_t glyphs = text.corners.size();
-        EXPECT_EQ(shadows.corners.size(), glyphs * std::size(Offsets)) << "line " << checked;
-        if (shadows.corners.size() != glyphs * std::size(Offsets)) continue;
+        const std::size_t perCopy = text.corners.size();
+        EXPECT_EQ(shadows.corners.size(), perCopy * std::size(Offsets)) << "line " << checked;
+        if (shadows.corners.size() != perCopy * std::size(Offsets)) continue;
         for (std::size_t copy = 0; copy < std::size(Offsets); ++copy) {
             int misplaced = 0;
-            for (std::size_t corner = 0; corner < glyphs; ++corner) {
-                const ImVec2 shadow = shadows.corners[copy * glyphs + corner], at = text.corners[corner];
+            for (std::size_t corner = 0; corner < perCopy; ++corner) {
+                const ImVec2 shadow = shadows.corners[copy * perCopy + corner], at = text.corners[corner];
                 constexpr float Within = 0.01f;
                 if (std::abs(shadow.x - at.x - Offsets[copy].x) > Within ||
                     std::abs(shadow.y - at.y - Offsets[copy].y) > Within)
@@ -72,19 +72,24 @@ TEST_F(LogWindow, AnErrorIsOutlinedWhereItsTextIsAndTheNewestLineStaysInView) {
     Boot();
     ASSERT_TRUE(HasLogged(R"(the tile "Two": "type" cannot be "NOPE")"));
 
-    // Each refused save adds a long error, which wraps; the list gains its scroll bar after a few.
+    // Each refused save adds a long error, which wraps; the list gains its scroll bar after a few. Saved as the
+    // toolbox's "Save" does, so that every frame after it is seen, the one in which the scroll bar appears too.
     bool hasScrolled = false;
-    for (int save = 0; save < 12; ++save) {
-        SCOPED_TRACE(fmt::format("after {} saves", save));
-        const ImGuiWindow& list = LogList();
-        hasScrolled = hasScrolled || list.ScrollbarY;
-        EXPECT_GT(ExpectOutlinesOnTheirText(list), 0);
-
+    for (int save = 1; save <= 12; ++save) {
+        Editor().Save(REMain::LevelDataFileName);
+        for (int frame = 1; frame <= 3; ++frame) {
+            Step();
+            SCOPED_TRACE(fmt::format("frame {} after save {}", frame, save));
+            const ImGuiWindow& list = LogList();
+            hasScrolled = hasScrolled || list.ScrollbarY;
+            EXPECT_GT(ExpectOutlinesOnTheirText(list), 0);
+            EXPECT_FALSE(list.ScrollbarX);
+        }
         // The list ends with the newest line, which is above the bottom edge and left of the scroll bar.
-        EXPECT_FALSE(list.ScrollbarX);
+        SCOPED_TRACE(fmt::format("after save {}", save));
+        const ImGuiWindow& list = LogList();
         EXPECT_LE(list.DC.CursorMaxPos.y, list.InnerClipRect.Max.y);
         EXPECT_LE(list.DC.CursorMaxPos.x, list.InnerClipRect.Max.x);
-        Click("Toolbox", "Save");
     }
     EXPECT_TRUE(hasScrolled);
 }

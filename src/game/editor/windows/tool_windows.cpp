@@ -30,7 +30,9 @@ bool IsAnyMarkedFor(enCellTheme theme, enCellSubTheme subTheme) {
 } // namespace
 
 void DebugLogWindow::DrawWindow() {
-    const ScrollBox box;
+    // Every line wraps to the list's width, so it never scrolls sideways: a sideways scroll bar would only flash up in
+    // the frame in which the upright one appears, before the lines wrap short of it.
+    const ScrollBox box(0, ScrollBox::Rows::Wrap);
     for (const RELog& entry : REMain::DebugLogs()) Label(entry.Message, ColorOf(entry.LType));
 
     // It follows the newest line, unless it has been scrolled back.
