@@ -6,7 +6,18 @@
 namespace tobbin {
 namespace {
 
-using LogWindow = EditorTest;
+class LogWindow : public EditorTest {
+protected:
+    /// Boots the editor on a tiles file that it cannot read whole, so that each save is refused with an error.
+    void BootOnABadObstacleType() {
+        Files::Write(
+            Assets::PathToWrite(TilesFile),
+            R"({"Tiles":[{"Name":"One","Type":"RunA"},{"Name":"Two","Type":"RunA","Obstacles":[{"type":"NOPE"}]}]})");
+        Files::Write(Assets::PathToWrite(SegmentsFile), R"({"Segments":[]})");
+        REMain::DebugLogs().clear(); // So that the list starts without a scroll bar.
+        Boot();
+    }
+};
 
 /// The log's scrolling list, as it was last drawn.
 const ImGuiWindow& LogList() {
@@ -63,13 +74,13 @@ int ExpectOutlinesOnTheirText(const ImGuiWindow& list) {
     return checked;
 }
 
+/// Whether the list shows its last line whole.
+bool ShowsItsEnd(const ImGuiWindow& list) {
+    return list.DC.CursorMaxPos.y <= list.InnerClipRect.Max.y;
+}
+
 TEST_F(LogWindow, AnErrorIsOutlinedWhereItsTextIsAndTheNewestLineStaysInView) {
-    Files::Write(
-        Assets::PathToWrite(TilesFile),
-        R"({"Tiles":[{"Name":"One","Type":"RunA"},{"Name":"Two","Type":"RunA","Obstacles":[{"type":"NOPE"}]}]})");
-    Files::Write(Assets::PathToWrite(SegmentsFile), R"({"Segments":[]})");
-    REMain::DebugLogs().clear(); // So that the list starts without a scroll bar.
-    Boot();
+    BootOnABadObstacleType();
     ASSERT_TRUE(HasLogged(R"(the tile "Two": "type" cannot be "NOPE")"));
 
     // Each refused save adds a long error, which wraps; the list gains its scroll bar after a few. Saved as the
@@ -88,10 +99,34 @@ TEST_F(LogWindow, AnErrorIsOutlinedWhereItsTextIsAndTheNewestLineStaysInView) {
         // The list ends with the newest line, which is above the bottom edge and left of the scroll bar.
         SCOPED_TRACE(fmt::format("after save {}", save));
         const ImGuiWindow& list = LogList();
-        EXPECT_LE(list.DC.CursorMaxPos.y, list.InnerClipRect.Max.y);
+        EXPECT_TRUE(ShowsItsEnd(list));
         EXPECT_LE(list.DC.CursorMaxPos.x, list.InnerClipRect.Max.x);
     }
     EXPECT_TRUE(hasScrolled);
+}
+
+TEST_F(LogWindow, AnErrorIsBroughtIntoViewThoughTheLogWasScrolledBack) {
+    BootOnABadObstacleType();
+    for (int save = 0; save < 8; ++save) Editor().Save(REMain::LevelDataFileName);
+    Step(3);
+    ASSERT_TRUE(LogList().ScrollbarY);
+    ASSERT_TRUE(ShowsItsEnd(LogList()));
+
+    // The designer scrolls back to read the first error.
+    const ImVec2 middle = LogList().InnerClipRect.GetCenter();
+    Input::Post({.type = InputEvent::Type::TouchMove, .x = middle.x, .y = middle.y});
+    Input::Post({.type = InputEvent::Type::Wheel, .y = 10});
+    Step(3);
+    const float readingAt = LogList().Scroll.y;
+    ASSERT_LT(readingAt, LogList().ScrollMax.y);
+
+    // A plain line leaves them where they read; an error comes into view whole.
+    Log::Info("Save");
+    Step(3);
+    EXPECT_EQ(LogList().Scroll.y, readingAt);
+    Editor().Save(REMain::LevelDataFileName);
+    Step(3);
+    EXPECT_TRUE(ShowsItsEnd(LogList()));
 }
 
 } // namespace
