@@ -83,8 +83,9 @@ TEST_F(LogWindow, AnErrorIsOutlinedWhereItsTextIsAndTheNewestLineStaysInView) {
     BootOnABadObstacleType();
     ASSERT_TRUE(HasLogged(R"(the tile "Two": "type" cannot be "NOPE")"));
 
-    // Each refused save adds a long error, which wraps; the list gains its scroll bar after a few. Saved as the
-    // toolbox's "Save" does, so that every frame after it is seen, the one in which the scroll bar appears too.
+    // Each refused save adds a long error, which wraps; the list gains its scroll bar after a few. It saves as the
+    // toolbox's "Save" does, but outside a click, so that every frame is seen, among them the one in which the scroll
+    // bar appears.
     bool hasScrolled = false;
     for (int save = 1; save <= 12; ++save) {
         Editor().Save(REMain::LevelDataFileName);
