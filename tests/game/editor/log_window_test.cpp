@@ -19,12 +19,17 @@ protected:
     }
 };
 
-/// The log's scrolling list, as it was last drawn.
-const ImGuiWindow& LogList() {
-    for (const ImGuiWindow* window : GImGui->Windows) {
-        if (window->Active && std::string_view(window->Name).starts_with("Logs/List")) return *window;
+/// The scrolling list of a window, as it was last drawn.
+const ImGuiWindow& ListOf(std::string_view window) {
+    const std::string name = fmt::format("{}/List", window);
+    for (const ImGuiWindow* each : GImGui->Windows) {
+        if (each->Active && std::string_view(each->Name).starts_with(name)) return *each;
     }
-    throw std::runtime_error("The log is not showing");
+    throw std::runtime_error(fmt::format("\"{}\" is not showing", window));
+}
+
+const ImGuiWindow& LogList() {
+    return ListOf("Logs");
 }
 
 /// Vertices of one colour, drawn one after another: one copy of a text, or the shadows of one.
@@ -77,6 +82,50 @@ int ExpectOutlinesOnTheirText(const ImGuiWindow& list) {
 /// Whether the list shows its last line whole.
 bool ShowsItsEnd(const ImGuiWindow& list) {
     return list.DC.CursorMaxPos.y <= list.InnerClipRect.Max.y;
+}
+
+/// A GUI of its own for as long as it exists, so that a list holds just what a test puts in it.
+class OwnGui {
+public:
+    OwnGui() : m_before(ImGui::GetCurrentContext()), m_gui(ImGui::CreateContext()) {
+        ImGui::SetCurrentContext(m_gui);
+        ImGuiIO& io = ImGui::GetIO();
+        io.IniFilename = nullptr;
+        io.DisplaySize = {400, 400};
+        unsigned char* pixels = nullptr;
+        int width = 0, height = 0;
+        io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    }
+    OwnGui(const OwnGui&) = delete;
+    OwnGui& operator=(const OwnGui&) = delete;
+    ~OwnGui() {
+        ImGui::DestroyContext(m_gui);
+        ImGui::SetCurrentContext(m_before);
+    }
+
+private:
+    ImGuiContext* m_before;
+    ImGuiContext* m_gui;
+};
+
+TEST(OutlinedLabel, WrapsWithItsShadowsInAListThatScrollsSideways) {
+    const OwnGui gui;
+    // From the second frame on, the list's content is as wide as its widest row, which is far wider than the box.
+    for (int frame = 1; frame <= 3; ++frame) {
+        ImGui::NewFrame();
+        ImGui::SetNextWindowPos({0, 0});
+        ImGui::SetNextWindowSize({300, 200});
+        ImGui::Begin("Box");
+        {
+            const REUtility::ScrollBox box;
+            ImGui::Dummy({900, 10});
+            REUtility::Label(R"(Error Loading [Tiles.json]: the tile "Two": "type" cannot be "NOPE")");
+        }
+        ImGui::End();
+        ImGui::Render();
+        SCOPED_TRACE(fmt::format("frame {}", frame));
+        EXPECT_EQ(ExpectOutlinesOnTheirText(ListOf("Box")), 1);
+    }
 }
 
 TEST_F(LogWindow, AnErrorIsOutlinedWhereItsTextIsAndTheNewestLineStaysInView) {
