@@ -46,9 +46,9 @@ bool EditText(const char* id, std::string& text) {
 }
 
 void TextOverShadows(std::string_view text, Color color, std::initializer_list<Vec2> shadows) {
-    // Every copy wraps at one width, the room in view. ImGui's own wrapped text wraps at the edge of the content, which
-    // in a list that scrolls sideways is as wide as the widest line of the frame before: once a scroll bar took room,
-    // the text kept running under it while its shadows wrapped short of it.
+    // The text and its shadows wrap at one width, the room in view. ImGui's own wrapped text would wrap at the far edge
+    // of the content instead, which in a list that scrolls sideways is as wide as its widest line was the frame before,
+    // and so would run on under a scroll bar that has just appeared while its shadows wrap short of it.
     const ImVec2 at = ImGui::GetCursorScreenPos();
     const float width = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
     const ImVec2 size = ImGui::CalcTextSize(text.begin(), text.end(), false, width);
@@ -167,9 +167,9 @@ Panel::~Panel() {
     ImGui::End();
 }
 
-ScrollBox::ScrollBox(int rowsBelow) {
+ScrollBox::ScrollBox(int rowsBelow, Rows rows) {
     ImGui::BeginChild("List", {0, -ImGui::GetFrameHeightWithSpacing() * static_cast<float>(rowsBelow)}, true,
-                      ImGuiWindowFlags_HorizontalScrollbar);
+                      rows == Rows::Scroll ? ImGuiWindowFlags_HorizontalScrollbar : ImGuiWindowFlags_None);
 }
 
 ScrollBox::~ScrollBox() {

@@ -59,7 +59,10 @@ public:
 /// A scrolling box that takes all the room but that of so many rows below it, for as long as it exists.
 class ScrollBox {
 public:
-    explicit ScrollBox(int rowsBelow = 0);
+    /// Rows wider than the box scroll sideways, unless they all wrap to its width.
+    enum class Rows { Scroll, Wrap };
+
+    explicit ScrollBox(int rowsBelow = 0, Rows rows = Rows::Scroll);
     ScrollBox(const ScrollBox&) = delete;
     ScrollBox& operator=(const ScrollBox&) = delete;
     ~ScrollBox();

@@ -6,14 +6,30 @@
 namespace tobbin {
 namespace {
 
-using LogWindow = EditorTest;
-
-/// The log's scrolling list, as it was last drawn.
-const ImGuiWindow& LogList() {
-    for (const ImGuiWindow* window : GImGui->Windows) {
-        if (window->Active && std::string_view(window->Name).starts_with("Logs/List")) return *window;
+class LogWindow : public EditorTest {
+protected:
+    /// Boots the editor on a tiles file that it cannot read whole, so that each save is refused with an error.
+    void BootOnABadObstacleType() {
+        Files::Write(
+            Assets::PathToWrite(TilesFile),
+            R"({"Tiles":[{"Name":"One","Type":"RunA"},{"Name":"Two","Type":"RunA","Obstacles":[{"type":"NOPE"}]}]})");
+        Files::Write(Assets::PathToWrite(SegmentsFile), R"({"Segments":[]})");
+        REMain::DebugLogs().clear(); // So that the list starts without a scroll bar.
+        Boot();
     }
-    throw std::runtime_error("The log is not showing");
+};
+
+/// The scrolling list of a window, as it was last drawn.
+const ImGuiWindow& ListOf(std::string_view window) {
+    const std::string name = fmt::format("{}/List", window);
+    for (const ImGuiWindow* each : GImGui->Windows) {
+        if (each->Active && std::string_view(each->Name).starts_with(name)) return *each;
+    }
+    throw std::runtime_error(fmt::format("\"{}\" is not showing", window));
+}
+
+const ImGuiWindow& LogList() {
+    return ListOf("Logs");
 }
 
 /// Vertices of one colour, drawn one after another: one copy of a text, or the shadows of one.
@@ -45,13 +61,13 @@ int ExpectOutlinesOnTheirText(const ImGuiWindow& list) {
         if (bottom + 2 > list.InnerClipRect.Max.y) continue;
 
         ++checked;
-        const std::size_t glyphs = text.corners.size();
-        EXPECT_EQ(shadows.corners.size(), glyphs * std::size(Offsets)) << "line " << checked;
-        if (shadows.corners.size() != glyphs * std::size(Offsets)) continue;
+        const std::size_t perCopy = text.corners.size();
+        EXPECT_EQ(shadows.corners.size(), perCopy * std::size(Offsets)) << "line " << checked;
+        if (shadows.corners.size() != perCopy * std::size(Offsets)) continue;
         for (std::size_t copy = 0; copy < std::size(Offsets); ++copy) {
             int misplaced = 0;
-            for (std::size_t corner = 0; corner < glyphs; ++corner) {
-                const ImVec2 shadow = shadows.corners[copy * glyphs + corner], at = text.corners[corner];
+            for (std::size_t corner = 0; corner < perCopy; ++corner) {
+                const ImVec2 shadow = shadows.corners[copy * perCopy + corner], at = text.corners[corner];
                 constexpr float Within = 0.01f;
                 if (std::abs(shadow.x - at.x - Offsets[copy].x) > Within ||
                     std::abs(shadow.y - at.y - Offsets[copy].y) > Within)
@@ -63,30 +79,104 @@ int ExpectOutlinesOnTheirText(const ImGuiWindow& list) {
     return checked;
 }
 
+/// Whether the list shows its last line whole.
+bool ShowsItsEnd(const ImGuiWindow& list) {
+    return list.DC.CursorMaxPos.y <= list.InnerClipRect.Max.y;
+}
+
+/// A GUI of its own for as long as it exists, so that a list holds just what a test puts in it.
+class OwnGui {
+public:
+    OwnGui() : m_before(ImGui::GetCurrentContext()), m_gui(ImGui::CreateContext()) {
+        ImGui::SetCurrentContext(m_gui);
+        ImGuiIO& io = ImGui::GetIO();
+        io.IniFilename = nullptr;
+        io.DisplaySize = {400, 400};
+        unsigned char* pixels = nullptr;
+        int width = 0, height = 0;
+        io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    }
+    OwnGui(const OwnGui&) = delete;
+    OwnGui& operator=(const OwnGui&) = delete;
+    ~OwnGui() {
+        ImGui::DestroyContext(m_gui);
+        ImGui::SetCurrentContext(m_before);
+    }
+
+private:
+    ImGuiContext* m_before;
+    ImGuiContext* m_gui;
+};
+
+TEST(OutlinedLabel, WrapsWithItsShadowsInAListThatScrollsSideways) {
+    const OwnGui gui;
+    // From the second frame on, the list's content is as wide as its widest row, which is far wider than the box.
+    for (int frame = 1; frame <= 3; ++frame) {
+        ImGui::NewFrame();
+        ImGui::SetNextWindowPos({0, 0});
+        ImGui::SetNextWindowSize({300, 200});
+        ImGui::Begin("Box");
+        {
+            const REUtility::ScrollBox box;
+            ImGui::Dummy({900, 10});
+            REUtility::Label(R"(Error Loading [Tiles.json]: the tile "Two": "type" cannot be "NOPE")");
+        }
+        ImGui::End();
+        ImGui::Render();
+        SCOPED_TRACE(fmt::format("frame {}", frame));
+        EXPECT_EQ(ExpectOutlinesOnTheirText(ListOf("Box")), 1);
+    }
+}
+
 TEST_F(LogWindow, AnErrorIsOutlinedWhereItsTextIsAndTheNewestLineStaysInView) {
-    Files::Write(
-        Assets::PathToWrite(TilesFile),
-        R"({"Tiles":[{"Name":"One","Type":"RunA"},{"Name":"Two","Type":"RunA","Obstacles":[{"type":"NOPE"}]}]})");
-    Files::Write(Assets::PathToWrite(SegmentsFile), R"({"Segments":[]})");
-    REMain::DebugLogs().clear(); // So that the list starts without a scroll bar.
-    Boot();
+    BootOnABadObstacleType();
     ASSERT_TRUE(HasLogged(R"(the tile "Two": "type" cannot be "NOPE")"));
 
-    // Each refused save adds a long error, which wraps; the list gains its scroll bar after a few.
+    // Each refused save adds a long error, which wraps; the list gains its scroll bar after a few. It saves as the
+    // toolbox's "Save" does, but outside a click, so that every frame is seen, among them the one in which the scroll
+    // bar appears.
     bool hasScrolled = false;
-    for (int save = 0; save < 12; ++save) {
-        SCOPED_TRACE(fmt::format("after {} saves", save));
-        const ImGuiWindow& list = LogList();
-        hasScrolled = hasScrolled || list.ScrollbarY;
-        EXPECT_GT(ExpectOutlinesOnTheirText(list), 0);
-
+    for (int save = 1; save <= 12; ++save) {
+        Editor().Save(REMain::LevelDataFileName);
+        for (int frame = 1; frame <= 3; ++frame) {
+            Step();
+            SCOPED_TRACE(fmt::format("frame {} after save {}", frame, save));
+            const ImGuiWindow& list = LogList();
+            hasScrolled = hasScrolled || list.ScrollbarY;
+            EXPECT_GT(ExpectOutlinesOnTheirText(list), 0);
+            EXPECT_FALSE(list.ScrollbarX);
+        }
         // The list ends with the newest line, which is above the bottom edge and left of the scroll bar.
-        EXPECT_FALSE(list.ScrollbarX);
-        EXPECT_LE(list.DC.CursorMaxPos.y, list.InnerClipRect.Max.y);
+        SCOPED_TRACE(fmt::format("after save {}", save));
+        const ImGuiWindow& list = LogList();
+        EXPECT_TRUE(ShowsItsEnd(list));
         EXPECT_LE(list.DC.CursorMaxPos.x, list.InnerClipRect.Max.x);
-        Click("Toolbox", "Save");
     }
     EXPECT_TRUE(hasScrolled);
+}
+
+TEST_F(LogWindow, AnErrorIsBroughtIntoViewThoughTheLogWasScrolledBack) {
+    BootOnABadObstacleType();
+    for (int save = 0; save < 8; ++save) Editor().Save(REMain::LevelDataFileName);
+    Step(3);
+    ASSERT_TRUE(LogList().ScrollbarY);
+    ASSERT_TRUE(ShowsItsEnd(LogList()));
+
+    // The designer scrolls back to read the first error.
+    const ImVec2 middle = LogList().InnerClipRect.GetCenter();
+    Input::Post({.type = InputEvent::Type::TouchMove, .x = middle.x, .y = middle.y});
+    Input::Post({.type = InputEvent::Type::Wheel, .y = 10});
+    Step(3);
+    const float readingAt = LogList().Scroll.y;
+    ASSERT_LT(readingAt, LogList().ScrollMax.y);
+
+    // A plain line leaves them where they read; an error comes into view whole.
+    Log::Info("Save");
+    Step(3);
+    EXPECT_EQ(LogList().Scroll.y, readingAt);
+    Editor().Save(REMain::LevelDataFileName);
+    Step(3);
+    EXPECT_TRUE(ShowsItsEnd(LogList()));
 }
 
 } // namespace

@@ -70,7 +70,7 @@ std::vector<std::unique_ptr<BaseWindow>>& BaseWindow::Windows() {
 
 void BaseWindow::DrawWindowFrame() {
     if (!m_IsOpen) return;
-    if (std::exchange(m_hasJustOpened, false)) {
+    if (m_hasJustOpened) {
         ImGui::SetNextWindowPos({m_WindowRect.x, m_WindowRect.y});
         ImGui::SetNextWindowSize({m_WindowRect.width, m_WindowRect.height});
         ImGui::SetNextWindowFocus();
@@ -83,6 +83,7 @@ void BaseWindow::DrawWindowFrame() {
         DrawWindow();
     }
     ImGui::End();
+    m_hasJustOpened = false;
     if (!isKeptOpen) Close();
 }
 

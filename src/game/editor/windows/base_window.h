@@ -37,6 +37,9 @@ public:
 protected:
     BaseWindow(const char* title, const Rect& rect) : m_WindowName(title), m_WindowRect(rect) {}
 
+    /// True while it is drawn for the first time since Open(), which may have been called while it was open.
+    bool IsOpening() const { return m_hasJustOpened; }
+
     static Rect Centred(float width, float height);
     static Rect BesideToolbox(float width, float height);
 

@@ -30,11 +30,14 @@ bool IsAnyMarkedFor(enCellTheme theme, enCellSubTheme subTheme) {
 } // namespace
 
 void DebugLogWindow::DrawWindow() {
-    const ScrollBox box;
+    // Every line wraps to the list's width, so it never scrolls sideways: a sideways scroll bar would only flash up in
+    // the frame in which the upright one appears, before the lines wrap short of it.
+    const ScrollBox box(0, ScrollBox::Rows::Wrap);
     for (const RELog& entry : REMain::DebugLogs()) Label(entry.Message, ColorOf(entry.LType));
 
-    // It follows the newest line, unless it has been scrolled back.
-    if (ImGui::IsWindowAppearing() || ImGui::GetScrollY() >= ImGui::GetScrollMaxY()) ImGui::SetScrollHereY(1);
+    // It follows the newest line, unless it has been scrolled back. An error opens it, and so is always brought into
+    // view: it is the line that tells the designer what went wrong.
+    if (IsOpening() || ImGui::GetScrollY() >= ImGui::GetScrollMaxY()) ImGui::SetScrollHereY(1);
 }
 
 GlobalCoinSettingsWindow::GlobalCoinSettingsWindow()
