@@ -18,9 +18,29 @@
 namespace tobbin {
 namespace {
 
+struct Heard {
+    std::string name;
+    float at;
+};
+
 class DeathScreen : public MenuTest {
 protected:
     static MenuDeath& Death() { return *Menus().m_MenuDeath; }
+
+    /// The tally's sounds from now on, until the recorder is taken away.
+    static std::shared_ptr<std::vector<Heard>> HearTheTally() {
+        const auto heard = std::make_shared<std::vector<Heard>>();
+        Audio::SetRecorder([heard](const AudioClip& clip, const AudioSource&) {
+            if (clip.name.starts_with("tally") || clip.name == "fanfare") heard->push_back({clip.name, Time::Now()});
+        });
+        return heard;
+    }
+
+    static std::vector<std::string> Names(const std::vector<Heard>& heard) {
+        std::vector<std::string> names;
+        for (const Heard& sound : heard) names.push_back(sound.name);
+        return names;
+    }
 };
 
 TEST_F(DeathScreen, CountsARunOnceHoweverOftenItShows) {
@@ -68,14 +88,7 @@ TEST_F(DeathScreen, TheTallyShowsTheScoreAndTheCoinsAndTheDistanceIsOnlyHeard) {
     GameData::ScoreThisRun = 300;
     GameData::DistanceThisRun = 4321;
     GameData::CoinsCollectedOnRun = 20;
-    struct Heard {
-        std::string name;
-        float at;
-    };
-    const auto heard = std::make_shared<std::vector<Heard>>();
-    Audio::SetRecorder([heard](const AudioClip& clip, const AudioSource&) {
-        if (clip.name.starts_with("tally") || clip.name == "fanfare") heard->push_back({clip.name, Time::Now()});
-    });
+    const auto heard = HearTheTally();
     Play("tap TapToSkip\nuntil screen MenuDeath 2");
 
     std::map<const ui::Text*, std::string> texts;
@@ -96,12 +109,32 @@ TEST_F(DeathScreen, TheTallyShowsTheScoreAndTheCoinsAndTheDistanceIsOnlyHeard) {
     EXPECT_EQ(Death().ScoreValue->GetText(), "300");
     EXPECT_EQ(Death().CoinsValue->GetText(), "20");
 
-    std::vector<std::string> names;
-    for (const Heard& sound : *heard) names.push_back(sound.name);
-    ASSERT_THAT(names, testing::ElementsAre("tally", "tally_end", "tally", "tally_end", "tally", "tally_end"));
+    ASSERT_THAT(Names(*heard), testing::ElementsAre("tally", "tally_end", "tally", "tally_end", "tally", "tally_end"));
     const float distanceStarts = heard->at(2).at, distanceEnds = heard->at(3).at;
     EXPECT_NEAR(distanceEnds - distanceStarts, 2.0f / 3, 2 * FrameSeconds) << "as long as the other counts";
     EXPECT_GE(firstWritten.at(&*Death().CoinsValue), distanceEnds) << "the coins wait for the distance";
+}
+
+// With no distance row on the card, only the ear tells when the distance starts counting after a new best.
+TEST_F(DeathScreen, ANewBestHoldsTheTallyOnItsFanfareForSixTenthsOfUnpausedTime) {
+    Boot("set int BestScore 0");
+    Play("tap TapToPlay");
+    Crash();
+    GameData::ScoreThisRun = 300;
+    GameData::DistanceThisRun = 4321;
+    const auto heard = HearTheTally();
+    Play("tap TapToSkip\nuntil screen MenuDeath 2");
+    ASSERT_TRUE(StepUntil([&] { return heard->size() >= 2; }, 2));
+
+    constexpr float PausedSeconds = 0.5f;
+    const GameState was = std::exchange(GameData::GameState, GameState::Pause);
+    Wait(PausedSeconds);
+    GameData::GameState = was;
+    ASSERT_TRUE(StepUntil([] { return GameData::HasSeenDeathScreenThisRun; }));
+    Audio::SetRecorder({});
+
+    ASSERT_THAT(Names(*heard), testing::ElementsAre("tally", "fanfare", "tally", "tally_end", "tally", "tally_end"));
+    EXPECT_NEAR(heard->at(2).at - heard->at(1).at, 0.6f + PausedSeconds, 2 * FrameSeconds);
 }
 
 TEST_F(DeathScreen, ItsSettingsButtonReportsItselfAsADeathScreenButton) {
