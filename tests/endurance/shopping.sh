@@ -8,7 +8,13 @@ trap 'rm -rf "$work"' EXIT
 saves=$work/saves
 purchases=$(grep -c '^# bought' "$here/shopping.inc")
 
+# Which build played the undisturbed trip. A later launch of another one (rebuilt from another checkout during the
+# test, say) is judged against what this one did, so its verdict would mean nothing.
+build_under_test=$(stat -L -c '%d %i %Y' "$playtest")
+
 fail() {
+    [[ $(stat -L -c '%d %i %Y' "$playtest") == "$build_under_test" ]] ||
+        set -- "$playtest was rebuilt during the test, so this cannot be judged: run it again"
     echo "$1"
     tail -n 20 "$work/log"
     exit 1
