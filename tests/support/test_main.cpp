@@ -105,7 +105,6 @@ std::optional<std::string> RunApart(const std::string& test) {
         GTEST_FLAG_SET(filter, test);
         GTEST_FLAG_SET(shuffle, false);
         GTEST_FLAG_SET(repeat, 1);
-        GTEST_FLAG_SET(output, "");     // each child would write the file over the last one's
         unsetenv("GTEST_TOTAL_SHARDS"); // the parent has picked this shard's tests
         unsetenv("GTEST_SHARD_INDEX");
         testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
@@ -189,5 +188,11 @@ int main(int argc, char** argv) {
 
     std::vector<std::string> tests = SelectedTests();
     if (tests.size() <= 1 && GTEST_FLAG_GET(repeat) == 1) return RUN_ALL_TESTS();
+    if (!GTEST_FLAG_GET(output).empty()) {
+        // Each child would write the report over the last one's, so none would tell of the whole run.
+        std::fprintf(stderr, "--gtest_output takes one test; for a report of several, run them through CTest "
+                             "(ctest --output-junit FILE).\n");
+        return EXIT_FAILURE;
+    }
     return RunEachApart(std::move(tests));
 }
