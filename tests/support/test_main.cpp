@@ -3,12 +3,14 @@
 // whatever order and company it is run. A single test runs in this process, where a debugger finds it.
 #include <gtest/gtest.h>
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -36,17 +38,23 @@ private:
     std::unique_ptr<testing::TestEventListener> m_printer;
 };
 
-/// Runs `body` in a child process, which ends with its result.
+/// Runs `body` in a child process, which ends with its result, or with this process.
 template <class Body>
 pid_t StartChild(Body body) {
     std::fflush(stdout);
     std::fflush(stderr);
+    const pid_t parent = getpid();
     const pid_t child = fork();
     if (child < 0) {
         std::perror("fork");
         std::exit(EXIT_FAILURE);
     }
-    if (child == 0) std::exit(body());
+    if (child == 0) {
+        // A child never outlives the run: a test that hangs ends when the run is stopped.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) std::_Exit(EXIT_FAILURE);
+        std::exit(body());
+    }
     return child;
 }
 
