@@ -3,12 +3,14 @@
 // whatever order and company it is run. A single test runs in this process, where a debugger finds it.
 #include <gtest/gtest.h>
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -36,17 +38,23 @@ private:
     std::unique_ptr<testing::TestEventListener> m_printer;
 };
 
-/// Runs `body` in a child process, which ends with its result.
+/// Runs `body` in a child process, which ends with its result, or with this process.
 template <class Body>
 pid_t StartChild(Body body) {
     std::fflush(stdout);
     std::fflush(stderr);
+    const pid_t parent = getpid();
     const pid_t child = fork();
     if (child < 0) {
         std::perror("fork");
         std::exit(EXIT_FAILURE);
     }
-    if (child == 0) std::exit(body());
+    if (child == 0) {
+        // A child never outlives the run: a test that hangs ends when the run is stopped.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) std::_Exit(EXIT_FAILURE);
+        std::exit(body());
+    }
     return child;
 }
 
@@ -58,8 +66,8 @@ int WaitFor(pid_t child) {
     return status;
 }
 
-/// The full names of the tests that the filter picks, in the order they are registered. They are listed by a child,
-/// so that this process stays as it started.
+/// The full names of the tests that the flags pick (filter, disabled tests, shard), in the order they are registered.
+/// A child lets the framework pick them, so that this process stays as it started.
 std::vector<std::string> SelectedTests() {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
@@ -68,33 +76,34 @@ std::vector<std::string> SelectedTests() {
     }
     const pid_t lister = StartChild([&] {
         close(pipeEnds[0]);
-        dup2(pipeEnds[1], STDOUT_FILENO);
+        std::FILE* names = fdopen(pipeEnds[1], "w");
+        std::freopen("/dev/null", "w", stdout); // the framework's own listing
         GTEST_FLAG_SET(list_tests, true);
         GTEST_FLAG_SET(output, "");
-        return RUN_ALL_TESTS();
+        if (RUN_ALL_TESTS() != 0) return EXIT_FAILURE;
+        const testing::UnitTest& unit = *testing::UnitTest::GetInstance();
+        for (int suite = 0; suite < unit.total_test_suite_count(); ++suite) {
+            const testing::TestSuite& tests = *unit.GetTestSuite(suite);
+            for (int test = 0; test < tests.total_test_count(); ++test) {
+                const testing::TestInfo& info = *tests.GetTestInfo(test);
+                if (info.should_run()) std::fprintf(names, "%s.%s\n", info.test_suite_name(), info.name());
+            }
+        }
+        return std::fclose(names) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     });
     close(pipeEnds[1]);
     std::string listing;
     char buffer[4096];
     for (ssize_t count; (count = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) listing.append(buffer, count);
     close(pipeEnds[0]);
-    if (const int status = WaitFor(lister); !WIFEXITED(status) || WEXITSTATUS(status) != 0) std::exit(EXIT_FAILURE);
-
-    // "Suite." lines, each followed by "  Test" lines; either may end in "  # the parameter".
-    std::vector<std::string> tests;
-    std::string suite;
-    std::istringstream lines(listing);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.starts_with("  ")) {
-            const std::string test = line.substr(2, line.find(' ', 2) - 2);
-            if (GTEST_FLAG_GET(also_run_disabled_tests) ||
-                !(suite.starts_with("DISABLED_") || test.starts_with("DISABLED_"))) {
-                tests.push_back(suite + test);
-            }
-        } else if (!line.empty()) {
-            suite = line.substr(0, line.find('.') + 1);
-        }
+    if (const int status = WaitFor(lister); !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "The tests could not be listed.\n");
+        std::exit(EXIT_FAILURE);
     }
+
+    std::vector<std::string> tests;
+    std::istringstream lines(listing);
+    for (std::string line; std::getline(lines, line);) tests.push_back(line);
     return tests;
 }
 
@@ -104,10 +113,14 @@ std::optional<std::string> RunApart(const std::string& test) {
         GTEST_FLAG_SET(filter, test);
         GTEST_FLAG_SET(shuffle, false);
         GTEST_FLAG_SET(repeat, 1);
-        GTEST_FLAG_SET(output, ""); // each child would write the file over the last one's
+        unsetenv("GTEST_TOTAL_SHARDS"); // the parent has picked this shard's tests
+        unsetenv("GTEST_SHARD_INDEX");
         testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
         listeners.Append(new OneTestPrinter(listeners.Release(listeners.default_result_printer())));
-        return RUN_ALL_TESTS();
+        const int result = RUN_ALL_TESTS();
+        if (testing::UnitTest::GetInstance()->test_to_run_count() == 1) return result;
+        std::printf("[  FAILED  ] %s did not run\n", test.c_str());
+        return EXIT_FAILURE;
     }));
     if (WIFSIGNALED(status)) {
         const std::string signal = strsignal(WTERMSIG(status));
@@ -183,5 +196,11 @@ int main(int argc, char** argv) {
 
     std::vector<std::string> tests = SelectedTests();
     if (tests.size() <= 1 && GTEST_FLAG_GET(repeat) == 1) return RUN_ALL_TESTS();
+    if (!GTEST_FLAG_GET(output).empty()) {
+        // Each child would write the report over the last one's, so none would tell of the whole run.
+        std::fprintf(stderr, "--gtest_output takes one test; for a report of several, run them through CTest "
+                             "(ctest --output-junit FILE).\n");
+        return EXIT_FAILURE;
+    }
     return RunEachApart(std::move(tests));
 }
