@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <optional>
 
 namespace tobbin {
 namespace {
@@ -40,6 +41,19 @@ protected:
         std::vector<std::string> names;
         for (const Heard& sound : heard) names.push_back(sound.name);
         return names;
+    }
+
+    /// Ends a run with these figures (the coins as collected, unless given) and opens the death screen, listening to
+    /// its tally from the crash on.
+    std::shared_ptr<std::vector<Heard>> DieHearingTheTally(float score, int distance, std::optional<int> coins = {}) {
+        Play("tap TapToPlay");
+        Crash();
+        GameData::ScoreThisRun = score;
+        GameData::DistanceThisRun = distance;
+        if (coins) GameData::CoinsCollectedOnRun = *coins;
+        auto heard = HearTheTally();
+        Play("tap TapToSkip\nuntil screen MenuDeath 2");
+        return heard;
     }
 };
 
@@ -83,13 +97,7 @@ TEST_F(DeathScreen, ASecondShowingDuringTheTallyCountsBesideTheFirst) {
 // Score, distance and coins are each counted to the tally sound, but the card has no row for the distance.
 TEST_F(DeathScreen, TheTallyShowsTheScoreAndTheCoinsAndTheDistanceIsOnlyHeard) {
     Boot("set int BestScore 1000000");
-    Play("tap TapToPlay");
-    Crash();
-    GameData::ScoreThisRun = 300;
-    GameData::DistanceThisRun = 4321;
-    GameData::CoinsCollectedOnRun = 20;
-    const auto heard = HearTheTally();
-    Play("tap TapToSkip\nuntil screen MenuDeath 2");
+    const auto heard = DieHearingTheTally(300, 4321, 20);
 
     std::map<const ui::Text*, std::string> texts;
     Death().Panel->ForEach<ui::Text>([&](const ui::Text& text) { texts[&text] = text.GetText(); }, true);
@@ -118,12 +126,7 @@ TEST_F(DeathScreen, TheTallyShowsTheScoreAndTheCoinsAndTheDistanceIsOnlyHeard) {
 // With no distance row on the card, only the ear tells when the distance starts counting after a new best.
 TEST_F(DeathScreen, ANewBestHoldsTheTallyOnItsFanfareForSixTenthsOfUnpausedTime) {
     Boot("set int BestScore 0");
-    Play("tap TapToPlay");
-    Crash();
-    GameData::ScoreThisRun = 300;
-    GameData::DistanceThisRun = 4321;
-    const auto heard = HearTheTally();
-    Play("tap TapToSkip\nuntil screen MenuDeath 2");
+    const auto heard = DieHearingTheTally(300, 4321);
     ASSERT_TRUE(StepUntil([&] { return heard->size() >= 2; }, 2));
 
     constexpr float PausedSeconds = 0.5f;
