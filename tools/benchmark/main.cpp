@@ -148,7 +148,17 @@ private:
 } // namespace
 
 int main(int argc, char** argv) try {
-    if (argc != 2) throw BadScript("usage: benchmark EMPTY_DATA_FOLDER");
+    constexpr std::string_view Usage = "Usage: benchmark EMPTY_DATA_FOLDER\n";
+    const std::string_view folder = argc == 2 ? argv[1] : "";
+    if (folder == "--help") {
+        fmt::print("Measures the game against its speed and memory budgets, with its data in an empty folder.\n{}",
+                   Usage);
+        return 0;
+    }
+    if (folder.empty() || folder.starts_with('-')) {
+        fmt::print(stderr, "{}", Usage);
+        return 2;
+    }
     Platform::Start({.dataFolder = argv[1], .readUserConfig = false, .seed = 1});
     Clock::Simulate(DateTime::From(2026, 3, 2, 12));
     Engine::Start();
