@@ -56,8 +56,15 @@ std::string EncodeWav(const Recording& recording) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "Writes the game's music and sound effects as WAV files.\nUsage: sound_studio FOLDER\n";
+    constexpr std::string_view Help =
+        "Writes the game's music and sound effects as WAV files.\nUsage: sound_studio FOLDER\n";
+    const std::string_view argument = argc == 2 ? argv[1] : "";
+    if (argument == "--help") {
+        std::cout << Help;
+        return 0;
+    }
+    if (argument.empty() || argument.starts_with('-')) {
+        std::cerr << Help;
         return 2;
     }
     const std::filesystem::path folder = argv[1];
