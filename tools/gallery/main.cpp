@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     app.add_option("DIR", options.folder, "Where the pictures go")->required();
     app.add_option("--only", options.only, "Only the sheets whose names contain this");
     app.add_flag("--colliders", options.showsColliders, "Draw the colliders over the models");
+    app.failure_message(CLI::FailureMessage::help);
     CLI11_PARSE(app, argc, argv);
 
     const auto scratch = std::filesystem::temp_directory_path() / fmt::format("tobbin-gallery-{}", getpid());

@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
     app.add_option("--size", options.size, "The screen, in pixels")->capture_default_str();
     app.add_flag("--editor", options.runner.editor, "Boot into the track editor");
     app.add_flag("--verbose", options.verbose, "Show the debug log");
+    app.failure_message(CLI::FailureMessage::help);
     try {
         app.parse(argc, argv);
         return Play(options);
