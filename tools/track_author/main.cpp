@@ -33,8 +33,9 @@ int main(int count, char** arguments) {
 
     const bool takesDrawing = count == 2 && std::string_view(arguments[1]) == "--take-drawing";
     if (count > 1 && !takesDrawing) {
-        fmt::print(stderr, "Usage: track_author [--take-drawing]\n");
-        return 2;
+        const bool asksForHelp = count == 2 && std::string_view(arguments[1]) == "--help";
+        fmt::print(asksForHelp ? stdout : stderr, "Usage: track_author [--take-drawing]\n");
+        return asksForHelp ? 0 : 2;
     }
     try {
         const OnConflict onConflict = takesDrawing ? OnConflict::TakeDrawing : OnConflict::Refuse;
