@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the tests. They need no display, sound device or network.
 #
-#   ./test.sh              every test
-#   ./test.sh --sanitize   every test under the sanitizers, and a short spell of fuzzing
-#   ./test.sh --long       a hundred hours of random play, a thousand kills, and ten minutes of fuzzing each input
-#   ./test.sh -R chest     other arguments go to CTest
+#   ./test.sh                 every test
+#   ./test.sh --sanitize      every test under the sanitizers, and a short spell of fuzzing
+#   ./test.sh --long          a hundred hours of random play, a thousand kills, and ten minutes of fuzzing each input
+#   ./test.sh -R '[Cc]hest'   other arguments go to CTest, whose -R is case-sensitive
 set -euo pipefail
 root=$(dirname "$(readlink -f "$0")")
 source "$root/scripts/common.sh"
