@@ -46,26 +46,28 @@ expect_line() {
 
 for how in plainly ignoring_sigchld; do
     expect_summary "$how" 1 "\
-[==========] 6 tests ran.
+[==========] 7 tests ran.
 [  PASSED  ] 1 test.
 [  SKIPPED ] 1 test, listed below:
 [  SKIPPED ] Broken.Skips
-[  FAILED  ] 4 tests, listed below:
+[  FAILED  ] 5 tests, listed below:
 [  FAILED  ] Broken.Fails
 [  FAILED  ] Broken.Crashes (stopped by Aborted)
 [  FAILED  ] Broken.FailsThenExitsWithZero (ended before its test finished)
 [  FAILED  ] Broken.ExitsWithThree (exited with status 3)
+[  FAILED  ] Broken.ForksACopyThatFinishesFirst (ended before its test finished)
 
-4 FAILED TESTS"
+5 FAILED TESTS"
 
     expect_summary "$how" 1 "\
-[==========] 6 tests ran.
+[==========] 7 tests ran.
 [  PASSED  ] 1 test.
-[  SKIPPED ] 4 tests, listed below:
+[  SKIPPED ] 5 tests, listed below:
 [  SKIPPED ] Broken.Crashes
 [  SKIPPED ] Broken.FailsThenExitsWithZero
 [  SKIPPED ] Broken.ExitsWithThree
 [  SKIPPED ] Broken.Skips
+[  SKIPPED ] Broken.ForksACopyThatFinishesFirst
 [  FAILED  ] 1 test, listed below:
 [  FAILED  ] Broken.Fails
 
@@ -92,7 +94,7 @@ pick it with --gtest_filter=Suite.Test." --gtest_break_on_failure
 order() { sed -n 's/^\[ RUN      \] //p' "$scratch/out"; }
 run plainly --gtest_filter=-Broken.Crashes --gtest_shuffle --gtest_random_seed=7 --gtest_repeat=2
 grep -qxF "Note: Randomizing tests' orders with a seed of 8 ." "$scratch/out" || fail "the second iteration's seed is not 8"
-second=$(order | tail -n 5)
+second=$(order | tail -n "$(($(order | wc -l) / 2))")
 run plainly --gtest_filter=-Broken.Crashes --gtest_shuffle --gtest_random_seed=8
 [[ $(order) == "$second" ]] || fail "seed 8 alone plays another order than the second iteration"
 

@@ -142,7 +142,8 @@ struct Verdict {
 };
 
 /// Runs one test in a child of its own, printing what the test prints. Once the framework has finished the test, the
-/// child tells its verdict through a pipe, so a child that ends before that fails whatever its status.
+/// child tells its verdict through a pipe, so a child that ends before that fails whatever its status. Only the child
+/// itself tells: a copy that the test forks and lets run on through the framework has not seen the test end.
 Verdict RunApart(const std::string& test) {
     int finished[2];
     if (pipe2(finished, O_CLOEXEC | O_NONBLOCK) != 0) {
@@ -150,6 +151,7 @@ Verdict RunApart(const std::string& test) {
         std::exit(EXIT_FAILURE);
     }
     const pid_t child = StartChild([&] {
+        const pid_t self = getpid();
         close(finished[0]);
         GTEST_FLAG_SET(filter, test);
         GTEST_FLAG_SET(shuffle, false);
@@ -159,6 +161,7 @@ Verdict RunApart(const std::string& test) {
         testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
         listeners.Append(new OneTestPrinter(listeners.Release(listeners.default_result_printer())));
         const int result = RUN_ALL_TESTS();
+        if (getpid() != self) return result;
         const testing::UnitTest& unit = *testing::UnitTest::GetInstance();
         Verdict::Kind kind = result != 0                     ? Verdict::Failed
                              : unit.skipped_test_count() > 0 ? Verdict::Skipped

@@ -1,6 +1,9 @@
 // Tests that go wrong in each way a test can, for the test runner's own test. They are never among the game's tests.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 TEST(Broken, Passes) {
@@ -26,4 +29,13 @@ TEST(Broken, ExitsWithThree) {
 
 TEST(Broken, Skips) {
     GTEST_SKIP() << "a test that does not apply here";
+}
+
+// A copy of the process finishes the test as passed before the test itself fails and exits with 0.
+TEST(Broken, ForksACopyThatFinishesFirst) {
+    const pid_t copy = fork();
+    if (copy == 0) return;
+    waitpid(copy, nullptr, 0);
+    ADD_FAILURE() << "a failure after the copy has finished";
+    std::exit(EXIT_SUCCESS);
 }
