@@ -76,7 +76,7 @@ for how in plainly ignoring_sigchld; do
     # One test runs in the program's own process, as CTest runs it.
     expect_line "$how" 1 "[  FAILED  ] Broken.FailsThenExitsWithZero: ended before its test finished" \
         --gtest_filter=Broken.FailsThenExitsWithZero
-    expect_line "$how" 1 "[  FAILED  ] Broken.ExitsWithThree: ended before its test finished" \
+    expect_line "$how" 3 "[  FAILED  ] Broken.ExitsWithThree: exited with status 3" \
         --gtest_filter=Broken.ExitsWithThree
     expect_line "$how" 0 "[  SKIPPED ] 1 test, listed below:" --gtest_filter=Broken.Skips
 done

@@ -273,19 +273,23 @@ int RunEachApart(const std::vector<std::string>& tests) {
 }
 
 /// Runs the one selected test in this process. A test that ends the process with exit() before the framework has
-/// finished it fails, whatever status it gave, as it does when it runs apart.
-int RunHere() {
+/// finished it fails as it does when it runs apart: with the status it gave, or with 1 for a status of 0.
+int RunHere(const std::string& test) {
     static const pid_t runner = getpid();
+    static const std::string name = test;
     static bool finished = false;
     if (GTEST_FLAG_GET(internal_run_death_test).empty()) {
-        std::atexit([] {
-            if (finished || getpid() != runner) return; // a process that the test started ends as it likes
-            const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-            std::printf("[  FAILED  ] %s.%s: ended before its test finished\n", test ? test->test_suite_name() : "?",
-                        test ? test->name() : "?");
-            std::fflush(stdout);
-            std::_Exit(EXIT_FAILURE);
-        });
+        on_exit(
+            [](int status, void*) {
+                if (finished || getpid() != runner) return; // a process that the test started ends as it likes
+                const int code = status & 0xFF;             // what a parent that waits would see
+                std::string why = FailureOfEnding({W_EXITCODE(code, 0), {}}, EXIT_SUCCESS);
+                if (why.empty()) why = "ended before its test finished";
+                std::printf("[  FAILED  ] %s: %s\n", name.c_str(), why.c_str());
+                std::fflush(stdout);
+                std::_Exit(code == 0 ? EXIT_FAILURE : code);
+            },
+            nullptr);
     }
     const int result = RUN_ALL_TESTS();
     finished = true;
@@ -312,7 +316,7 @@ int main(int argc, char** argv) {
                     std::getenv("GTEST_TOTAL_SHARDS") ? " in this shard" : "");
         return result;
     }
-    if (tests.size() == 1 && GTEST_FLAG_GET(repeat) == 1) return RunHere();
+    if (tests.size() == 1 && GTEST_FLAG_GET(repeat) == 1) return RunHere(tests.front());
     if (!GTEST_FLAG_GET(output).empty()) {
         // Each child would write the report over the last one's, so none would tell of the whole run.
         std::fprintf(stderr, "--gtest_output takes one test; for a report of several, run them through CTest "
