@@ -210,8 +210,12 @@ void PrintList(const char* tag, const std::vector<std::string>& tests) {
 /// framework does.
 class Order {
 public:
-    Order() : m_seed(GTEST_FLAG_GET(random_seed)) {
-        if (m_seed == 0) m_seed = static_cast<int>(Clock::now().time_since_epoch().count() % MaxSeed) + 1;
+    /// Any seed asked for is brought into 1 to MaxSeed as the framework brings it, so that no printed seed is 0, which
+    /// asks for a seed from the clock.
+    Order() {
+        const int asked = GTEST_FLAG_GET(random_seed);
+        const auto raw = static_cast<unsigned>(asked != 0 ? asked : Clock::now().time_since_epoch().count());
+        m_seed = static_cast<int>((raw - 1U) % MaxSeed) + 1;
     }
 
     std::vector<std::string> Next(std::vector<std::string> tests) {
@@ -225,7 +229,7 @@ public:
 private:
     static constexpr int MaxSeed = 99999; ///< The framework's largest seed.
 
-    int m_seed;
+    int m_seed = 1;
 };
 
 /// Runs the tests, each in a child, as often and in the order that the flags ask.
