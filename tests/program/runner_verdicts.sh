@@ -82,7 +82,7 @@ for how in plainly ignoring_sigchld; do
 done
 
 # The framework's own words reach the developer.
-expect_line plainly 0 'No test matches the filter "Nothing.*".' --gtest_filter=Nothing.*
+expect_line plainly 0 'The filter "Nothing.*" selects no test.' '--gtest_filter=Nothing.*'
 GTEST_SHARD_INDEX=5 GTEST_TOTAL_SHARDS=3 expect_line plainly 1 \
     "Invalid environment variables: we require 0 <= GTEST_SHARD_INDEX < GTEST_TOTAL_SHARDS, but you have GTEST_SHARD_INDEX=5, GTEST_TOTAL_SHARDS=3."
 GTEST_SHARD_INDEX=1 expect_line plainly 1 \

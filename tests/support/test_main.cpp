@@ -70,7 +70,7 @@ Ending WaitFor(pid_t child) {
     Ending ending;
     while (waitpid(child, &ending.status, 0) < 0) {
         if (errno == EINTR) continue;
-        ending.lost = std::string("its end could not be waited for: ") + std::strerror(errno);
+        ending.lost = std::string("could not be waited for: ") + std::strerror(errno);
         break;
     }
     return ending;
@@ -92,7 +92,7 @@ std::vector<std::string> SelectedTests() {
     int pipeEnds[2];
     std::FILE* said = std::tmpfile(); // what the framework prints: its own listing, or why it cannot list
     if (pipe(pipeEnds) != 0 || said == nullptr) {
-        std::perror("pipe");
+        std::perror(said == nullptr ? "tmpfile" : "pipe");
         std::exit(EXIT_FAILURE);
     }
     const pid_t lister = StartChild([&] {
@@ -316,7 +316,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> tests = SelectedTests();
     if (tests.empty()) {
         const int result = RUN_ALL_TESTS();
-        std::printf("No test matches the filter \"%s\"%s.\n", GTEST_FLAG_GET(filter).c_str(),
+        std::printf("The filter \"%s\" selects no test%s.\n", GTEST_FLAG_GET(filter).c_str(),
                     std::getenv("GTEST_TOTAL_SHARDS") ? " in this shard" : "");
         return result;
     }
