@@ -71,7 +71,7 @@ for how in plainly ignoring_sigchld; do
 [  FAILED  ] 1 test, listed below:
 [  FAILED  ] Broken.Fails
 
-1 FAILED TEST" --gtest_fail_fast
+1 FAILED TEST" --gtest_fail_fast --gtest_repeat=2 # the first failure ends the run, repeats and all
 
     # One test runs in the program's own process, as CTest runs it.
     expect_line "$how" 1 "[  FAILED  ] Broken.FailsThenExitsWithZero: ended before its test finished" \
@@ -88,7 +88,8 @@ GTEST_SHARD_INDEX=5 GTEST_TOTAL_SHARDS=3 expect_line plainly 1 \
 GTEST_SHARD_INDEX=1 expect_line plainly 1 \
     "Invalid environment variables: you have GTEST_SHARD_INDEX = 1, but have left GTEST_TOTAL_SHARDS unset."
 expect_line plainly 1 "--gtest_break_on_failure takes one test, run once, which runs in this process for a debugger: \
-pick it with --gtest_filter=Suite.Test." --gtest_break_on_failure
+pick it with --gtest_filter=Suite.Test. To end a repeated run at its first failure, use --gtest_fail_fast." \
+    --gtest_break_on_failure
 
 # Each shuffled iteration prints its seed, and that seed alone plays the iteration again in the same order.
 order() { sed -n 's/^\[ RUN      \] //p' "$scratch/out"; }

@@ -253,7 +253,8 @@ int RunEachApart(const std::vector<std::string>& tests) {
                 if (verdict.kind != Verdict::Failed) continue;
                 failures.push_back(verdict.why.empty() ? *test : *test + " (" + verdict.why + ")");
                 if (!GTEST_FLAG_GET(fail_fast)) continue;
-                // The framework reports the tests that a failure leaves unrun as skipped.
+                // The framework reports the tests that a failure leaves unrun as skipped. Unlike the framework, the
+                // run ends there, repeats and all: a repeated run hunts for a failure, and one is found.
                 for (++test; test != ordered.end(); ++test) {
                     std::printf("[ RUN      ] %s\n[  SKIPPED ] %s%s\n", test->c_str(), test->c_str(),
                                 GTEST_FLAG_GET(print_time) ? " (0 ms)" : "");
@@ -330,7 +331,8 @@ int main(int argc, char** argv) {
     if (GTEST_FLAG_GET(break_on_failure)) {
         // A debugger watches this process, and several tests run in children of their own.
         std::fprintf(stderr, "--gtest_break_on_failure takes one test, run once, which runs in this process for a "
-                             "debugger: pick it with --gtest_filter=Suite.Test.\n");
+                             "debugger: pick it with --gtest_filter=Suite.Test. To end a repeated run at its first "
+                             "failure, use --gtest_fail_fast.\n");
         return EXIT_FAILURE;
     }
     return RunEachApart(tests);
