@@ -304,8 +304,8 @@ int RunHere(const std::string& test) {
 } // namespace
 
 namespace testing::internal {
-GTEST_API_ extern bool
-    g_help_flag; ///< Set by InitGoogleTest for --help, or for a flag of its own that it does not know.
+/// Set by InitGoogleTest for --help, or for a flag of its own that it does not know.
+GTEST_API_ extern bool g_help_flag;
 } // namespace testing::internal
 
 int main(int argc, char** argv) {
