@@ -76,7 +76,7 @@ Ending WaitFor(pid_t child) {
     return ending;
 }
 
-/// Why a child failed by the way it ended, or empty when it ended as a finished run that returned `expected` does.
+/// Why the way a child ended is a failure: a lost wait, a signal, or an exit status other than `expected`. Else empty.
 std::string FailureOfEnding(const Ending& ending, int expected) {
     if (!ending.lost.empty()) return ending.lost;
     if (WIFSIGNALED(ending.status)) return std::string("stopped by ") + strsignal(WTERMSIG(ending.status));
